@@ -1,0 +1,50 @@
+#!/bin/bash
+# Renders Orvelin's artwork from the two drawings in this folder: orvelin.svg -> icons/orvelin-*.png and
+# orvelin.ico, banknote.svg -> banknote.jpg (the About picture). The results are committed, so only people who
+# change a drawing need this. Debian packages: librsvg2-bin imagemagick icoutils fonts-liberation
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+cd "$here"
+
+for tool in rsvg-convert:librsvg2-bin convert:imagemagick icotool:icoutils; do
+    if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
+        echo "render.sh: ${tool%%:*} is missing; install the Debian package ${tool#*:}" >&2
+        exit 1
+    fi
+done
+if ! command -v fc-list >/dev/null 2>&1 || [ -z "$(fc-list 'Liberation Sans' 2>/dev/null)" ]; then
+    echo "render.sh: warning: the Liberation fonts (fonts-liberation) are not installed; banknote.jpg will differ" >&2
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# No metadata, no time stamps, so that unchanged drawings give unchanged files.
+clean=(-strip -define "png:exclude-chunks=date,time")
+
+mkdir -p icons
+sizes=(16 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+    rsvg-convert --width="$size" --height="$size" orvelin.svg -o "$work/raw-$size.png"
+    convert "$work/raw-$size.png" "${clean[@]}" "PNG32:$work/rgba-$size.png"
+    if [ "$size" = 32 ]; then
+        # The 32 x 32 picture is kept in 256 colours: an 8-bit palette with per-entry transparency.
+        convert "$work/rgba-$size.png" "${clean[@]}" -dither None -colors 256 -type PaletteAlpha \
+            "PNG:icons/orvelin-$size.png"
+    else
+        cp "$work/rgba-$size.png" "icons/orvelin-$size.png"
+    fi
+done
+
+# Windows icon: every size in 32-bit colour; 256 x 256 stored as PNG, as usual.
+icotool --create --output=orvelin.ico \
+    "$work/rgba-16.png" "$work/rgba-24.png" "$work/rgba-32.png" "$work/rgba-48.png" \
+    "$work/rgba-64.png" "$work/rgba-128.png" --raw="$work/rgba-256.png"
+
+# About picture: 220 x 224 on white, baseline JPEG.
+rsvg-convert --width=220 --height=224 --background-color=white banknote.svg -o "$work/banknote.png"
+convert "$work/banknote.png" -strip -alpha off -type TrueColor -interlace none \
+    -sampling-factor 1x1 -quality 90 "JPEG:banknote.jpg"
+
+echo "render.sh: icons/orvelin-{$(IFS=,; echo "${sizes[*]}")}.png, orvelin.ico and banknote.jpg rendered in $here"
