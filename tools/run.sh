@@ -3,7 +3,4 @@
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${packages[@]}"
 configure_and_build
-if [ -x "$build/ui/orvelin" ]; then
-    exec "$build/ui/orvelin"
-fi
-echo "The calculation core is built and tested by tools/test.sh; the program's window is not written yet."
+exec "$build/ui/orvelin"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+
+// What the program sets up once, before its first window: the style that honours the windows' colours,
+// the font substitutions, the application icon and its name and version.
+void SetUpApplication(QApplication& app);
+
+// The decimal separator of the user's regional settings.
+QString RegionalDecimalSeparator();
+
+// Fonts given in points are set in pixels at 96 dots per inch, the unit of every position and size, so
+// that text keeps its proportion to the controls whatever the screen reports.
+int PointsToPixels(double points);

@@ -1,0 +1,55 @@
+#pragma once
+
+// The main window. Its data flow: every change of a box's text -> SavingsPlan::OnTextChanged, which
+// stores the figure and empties both results; "Calculer" -> SavingsPlan::CalculatePlan -> the two result
+// texts -> Label7 and Label10. The window holds no plan logic of its own.
+
+#include "savings_plan.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QWidget>
+
+class AboutWindow;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The separator is the one results are written with; the program passes the regional one.
+    explicit Form1(const QString& decimalSeparator);
+    ~Form1() override;
+
+    // The About window while it is open.
+    AboutWindow* About() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Form_Load();
+    void Command1_Click();
+    void Command2_Click();
+    void ShowResults();
+
+    SavingsPlan plan_;
+    QLabel* label1_;
+    QPushButton* command2_;
+    QGroupBox* frame1_;
+    QLineEdit* text1_;
+    QLineEdit* text2_;
+    QLineEdit* text3_;
+    QLineEdit* text4_;
+    QPushButton* command1_;
+    QGroupBox* frame2_;
+    QLabel* label7_;
+    QLabel* label10_;
+    QFont resultFont_;
+    QPointer<AboutWindow> about_;
+    bool calculating_ = false;
+    bool closing_ = false;
+};
