@@ -50,7 +50,7 @@ AboutWindow::AboutWindow() {
 
     // Decoded here, when the window opens, not at the program's start.
     auto* picture = MakeLabel(this, "Picture1", TwipsRect(240, 240, 3375, 3375), QFont());
-    picture->setPixmap(QPixmap(QStringLiteral(":/banknote.jpg")));
+    picture->setPixmap(LoadPicture(QStringLiteral(":/banknote.jpg"), "JPEG"));
     picture->setAccessibleName(QStringLiteral("Billet de banque, recto et verso"));
 
     auto* label1 = MakeLabel(this, "Label1", TwipsRect(4560, 240, 3135, 495), SansSerif(18));
@@ -73,7 +73,7 @@ AboutWindow::AboutWindow() {
     SetFittedText(*label5_, QString::fromUtf8(kAuthorEmail), SansSerif(18));
     SetTextColour(*label5_, QColor(255, 0, 0));
     label5_->setAccessibleName(QStringLiteral("Écrire à ") + QString::fromUtf8(kAuthorEmail));
-    label5_->setCursor(QCursor(QPixmap(QStringLiteral(":/icons/orvelin-32.png")), kPointerHotspotX, kPointerHotspotY));
+    label5_->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"), kPointerHotspotX, kPointerHotspotY));
     connect(static_cast<ClickableLabel*>(label5_), &ClickableLabel::clicked, this, &AboutWindow::Label5_Click);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
 #include <QLocale>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -24,11 +26,23 @@ void SetUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Orvelin"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setDesktopFileName(QStringLiteral("org.orvelin.Orvelin"));
+    QApplication::setWindowIcon(ApplicationIcon());
+}
+
+QPixmap LoadPicture(const QString& path, const char* format) {
+    // With the format fixed, Qt uses its own reader instead of loading every image plugin to ask it.
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+QIcon ApplicationIcon() {
+    // Title bars and task bars take the small sizes; the larger ones come from the installed icon theme.
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/orvelin-%1.png").arg(size), QSize(size, size));
+    for (int size : {16, 24, 32, 48, 64}) {
+        icon.addPixmap(LoadPicture(QStringLiteral(":/icons/orvelin-%1.png").arg(size), "PNG"));
     }
-    QApplication::setWindowIcon(icon);
+    return icon;
 }
 
 QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }

@@ -105,6 +105,9 @@ Form1::Form1(const QString& decimalSeparator) : plan_(decimalSeparator.toStdStri
     const QFont arial12 = PixelFont("Arial", 12);
     const QFont arial14 = PixelFont("Arial", 14.25);
     resultFont_ = arial14;
+    // The window's own font, for what has none of its own (the progress window): one family fewer to
+    // look up at start-up.
+    setFont(arial12);
 
     label1_ = MakeLabel(this, "Label1", QStringLiteral("Orvelin "), TwipsRect(120, 0, 4935, 615), sansSerif18,
                         kBannerText, kBannerBack, Qt::AlignHCenter);

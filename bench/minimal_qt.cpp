@@ -1,0 +1,22 @@
+// The baseline of the start-up benchmark: about the least a Qt Widgets program can be, one window and a
+// few widgets.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Minimal"));
+    window.resize(623, 463);
+    auto* label = new QLabel(QStringLiteral("Libellé"), &window);
+    label->move(10, 10);
+    auto* box = new QLineEdit(&window);
+    box->move(10, 40);
+    auto* button = new QPushButton(QStringLiteral("Bouton"), &window);
+    button->move(10, 80);
+    window.show();
+    return QApplication::exec();
+}
