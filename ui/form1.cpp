@@ -16,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -68,6 +69,8 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, const QRect& rect, const Q
     box->setFont(font);
     box->setAlignment(alignment);
     box->setAccessibleName(accessibleName);
+    // Any length is accepted, not only Qt's default of 32767 characters.
+    box->setMaxLength(std::numeric_limits<int>::max());
     // The boxes take the system's colours, not the frame's.
     box->setPalette(QApplication::palette());
     return box;

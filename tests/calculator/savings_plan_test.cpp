@@ -16,6 +16,8 @@ struct WorkedCase {
     const char* interest;
 };
 
+void PrintTo(const WorkedCase& c, std::ostream* out) { *out << c.name; }
+
 std::string WithSeparator(std::string text, const std::string& separator) {
     const std::size_t at = text.find('.');
     return at == std::string::npos ? text : text.replace(at, 1, separator);

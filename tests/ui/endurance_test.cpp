@@ -1,0 +1,138 @@
+#include "about_window.h"
+#include "form1.h"
+#include "offscreen_test_main.h"
+#include "window_watch.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+// Long use of the windows, and hostile text through the real boxes: nothing may pile up, hang or misread.
+class EnduranceTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Form1> form_;
+
+    QLineEdit* Box(const char* name) { return form_->findChild<QLineEdit*>(QString::fromLatin1(name)); }
+    QString Shown(const char* name) { return form_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    void Calculate() { QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+    void Enter(const QString& capital, const QString& rate, const QString& payment, const QString& years) {
+        Box("Text1")->setText(capital);
+        Box("Text2")->setText(rate);
+        Box("Text3")->setText(payment);
+        Box("Text4")->setText(years);
+    }
+
+private slots:
+    void init() {
+        form_ = std::make_unique<Form1>(QStringLiteral("."));
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+    void cleanup() {
+        form_.reset();
+        QCOMPARE(VisibleWindows(), QStringList());
+    }
+
+    void tenThousandEditsLeaveNothingBehind() {
+        const int objects = form_->findChildren<QObject*>().size();
+        Enter("100", "12", "10", "");
+        for (int i = 0; i < 5000; ++i) {
+            QTest::keyClick(Box("Text4"), Qt::Key_1);
+            QTest::keyClick(Box("Text4"), Qt::Key_Backspace);
+        }
+        QTest::keyClick(Box("Text4"), Qt::Key_1);
+        QCOMPARE(form_->findChildren<QObject*>().size(), objects);
+        Calculate();
+        QCOMPARE(Shown("Label7"), QStringLiteral("250.7758"));
+        QCOMPARE(Shown("Label10"), QStringLiteral("20.7758"));
+    }
+
+    void thousandAboutWindowsLeaveNoneBehind() {
+        auto* open = form_->findChild<QPushButton*>(QStringLiteral("Command2"));
+        const int windows = QApplication::topLevelWidgets().size();
+        for (int i = 0; i < 1000; ++i) {
+            QTest::mouseClick(open, Qt::LeftButton);
+            QPointer<AboutWindow> about = form_->About();
+            QVERIFY(about);
+            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("CommandOK")), Qt::LeftButton);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(about.isNull());
+        }
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+        QCOMPARE(form_->About(), nullptr);
+    }
+
+    void cancelAtAnyMoment_data() {
+        QTest::addColumn<int>("delay");  // after the progress window shows, in milliseconds
+        QTest::newRow("at once") << 0;
+        QTest::newRow("after 30 ms") << 30;
+        QTest::newRow("after 250 ms") << 250;
+    }
+
+    void cancelAtAnyMoment() {
+        QFETCH(int, delay);
+        Enter("100", "0", "1", "1e9");
+        auto* poll = new QTimer(this);
+        poll->setInterval(10);
+        connect(poll, &QTimer::timeout, this, [poll, delay] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible()) {
+                    poll->stop();
+                    QTimer::singleShot(delay, progress, &QProgressDialog::cancel);
+                    return;
+                }
+            }
+        });
+        poll->start();
+        Calculate();
+        delete poll;
+        QCOMPARE(Shown("Label7"), QString());
+        QCOMPARE(Shown("Label10"), QString());
+        QCOMPARE(Box("Text4")->text(), QStringLiteral("1e9"));
+        Box("Text2")->setText(QStringLiteral("12"));
+        Box("Text3")->setText(QStringLiteral("10"));
+        Box("Text4")->setText(QStringLiteral("1"));
+        Calculate();
+        QCOMPARE(Shown("Label7"), QStringLiteral("250.7758"));
+        QCOMPARE(Shown("Label10"), QStringLiteral("20.7758"));
+    }
+
+    void hostileText_data() {
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QString>("shown");  // the final amount with no rate, payment or years
+        QTest::newRow("NUL after digits") << QStringLiteral("12") + QChar(0) + QStringLiteral("5") << "12";
+        QTest::newRow("NUL first") << QString(QChar(0)) + QStringLiteral("5") << "0";
+        QTest::newRow("lone surrogate") << QStringLiteral("7") + QChar(0xD800) + QStringLiteral("1") << "7";
+        QTest::newRow("replacement of bad bytes") << QString::fromUtf8("3\xff" "4") << "3";
+        QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF12") << "0";
+        QTest::newRow("no-break space") << QStringLiteral("1\u00A05") << "1";
+        QTest::newRow("narrow no-break space") << QStringLiteral("2\u202F5") << "2";
+        QTest::newRow("ten thousand digits") << QStringLiteral("0.") + QString(10000, QLatin1Char('3')) << "0.3333";
+        QTest::newRow("megabyte of blanks then a number")
+            << QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("42") << "42";
+        QTest::newRow("megabyte of digits") << QString(1 << 20, QLatin1Char('9')) << "Dépassement";
+    }
+
+    void hostileText() {
+        QFETCH(QString, capital);
+        QFETCH(QString, shown);
+        // Pasted, as a person would bring such text in.
+        Box("Text1")->clear();
+        QApplication::clipboard()->setText(capital);
+        Box("Text1")->paste();
+        QCOMPARE(Box("Text1")->text().size(), capital.size());
+        Calculate();
+        QCOMPARE(Shown("Label7"), shown);
+    }
+};
+
+ORVELIN_UI_TEST_MAIN(EnduranceTest)
+#include "endurance_test.moc"
