@@ -33,16 +33,15 @@ install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
 # The Debian package: "cpack -G DEB" in the build folder makes orvelin_1.00_<arch>.deb.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvelin)
-# Written out, not taken from PROJECT_VERSION: CMake would shorten 1.00 to 1.0 in its components.
+# The version the program and its metainfo show, written out so that the package keeps it as it is.
 set(CPACK_PACKAGE_VERSION "1.00")
 set(CPACK_PACKAGE_VENDOR "The Orvelin team")
 set(CPACK_PACKAGE_CONTACT "The Orvelin team <contact@orvelin.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "monthly savings plan calculator")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Orvelin works out what a monthly savings plan brings in: from the capital paid in, the annual\n"
     "interest rate, the monthly payment and the number of years it shows the amount available at the\n"
     "end of the plan and the interest earned, compounded month by month. Its windows are in French.")
-string(CONCAT CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

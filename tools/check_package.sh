@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Checks the Linux package of a built tree (first argument, default build): the desktop entry and AppStream
+# metainfo validate cleanly, "cmake --install" and the .deb put every file in its place, and the installed
+# /usr/bin/orvelin opens its "Orvelin" window under Xvfb. The package is removed again at the end.
+set -euo pipefail
+
+requested_build=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}")
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source tools/common.sh
+build=$requested_build
+app_id=org.orvelin.Orvelin
+
+step() { printf '\n== %s\n' "$*"; }
+ok() { printf 'ok: %s\n' "$*"; }
+fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
+
+sudo=()
+[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+
+install_missing desktop-file-utils appstream dpkg-dev xvfb xauth xdotool x11-utils
+
+# Every file the program installs, relative to the prefix.
+expected=(
+    bin/orvelin
+    "share/applications/$app_id.desktop"
+    "share/metainfo/$app_id.metainfo.xml"
+    "share/icons/hicolor/scalable/apps/$app_id.svg"
+    share/doc/orvelin/copyright
+)
+icon_sizes=(16 24 32 48 64 128 256)
+for size in "${icon_sizes[@]}"; do
+    expected+=("share/icons/hicolor/${size}x$size/apps/$app_id.png")
+done
+
+# $1: a root folder holding usr/; checks each expected file is there, the icons' pixel sizes and the program's
+# execute bit.
+check_tree() {
+    local root=$1 file
+    for file in "${expected[@]}"; do
+        [ -f "$root/usr/$file" ] || fail "missing /usr/$file"
+    done
+    [ -x "$root/usr/bin/orvelin" ] || fail "/usr/bin/orvelin is not executable"
+    for size in "${icon_sizes[@]}"; do
+        file=$root/usr/share/icons/hicolor/${size}x$size/apps/$app_id.png
+        # A PNG's width and height are the big-endian words at bytes 16 and 20.
+        local dims
+        dims=$(od -An -tu1 -j16 -N8 "$file" | awk '{ printf "%dx%d", ($1*2^24)+($2*2^16)+($3*2^8)+$4, ($5*2^24)+($6*2^16)+($7*2^8)+$8 }')
+        [ "$dims" = "${size}x$size" ] || fail "$file is $dims, not ${size}x$size"
+    done
+    ok "all ${#expected[@]} files in place under $root/usr, icons of the right sizes"
+}
+
+step "desktop entry"
+output=$(desktop-file-validate "resources/$app_id.desktop" 2>&1) || fail "desktop-file-validate: $output"
+[ -z "$output" ] || fail "desktop-file-validate printed: $output"
+ok "desktop-file-validate printed nothing"
+
+step "AppStream metainfo"
+metainfo=resources/$app_id.metainfo.xml
+output=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $output"
+printf '%s\n' "$output"
+# Errors, warnings and infos fail, but one: AppStream 0.16 (Debian 12) does not know <developer> yet, which
+# the file gives beside the older <developer_name>.
+notes=$(grep -E '^(E|W|I):' <<<"$output" | grep -Ev '^I: [^ ]+ unknown-tag developer$' || true)
+[ -z "$notes" ] || fail "appstreamcli reported: $notes"
+python3 - "$metainfo" <<'PYTHON' || fail "$metainfo lacks what the software centres show"
+import sys
+import xml.etree.ElementTree as ET
+
+lang = "{http://www.w3.org/XML/1998/namespace}lang"
+root = ET.parse(sys.argv[1]).getroot()
+def texts(tag):
+    return {element.get(lang, ""): element.text for element in root.findall(tag)}
+checks = {
+    "id": root.findtext("id") == "org.orvelin.Orvelin",
+    "launchable": root.findtext("launchable[@type='desktop-id']") == "org.orvelin.Orvelin.desktop",
+    "French name": texts("name").get("fr") == "Orvelin",
+    "French summary": bool(texts("summary").get("fr")),
+    "release 1.00 in 2026": [(r.get("version"), r.get("date", "")[:4]) for r in root.iter("release")][:1] == [("1.00", "2026")],
+    "content rating": root.find("content_rating") is not None,
+    "developer": bool(root.findtext("developer/name")) and bool(root.findtext("developer_name")),
+}
+for name, good in checks.items():
+    print(("ok" if good else "MISSING") + ": " + name)
+sys.exit(0 if all(checks.values()) else 1)
+PYTHON
+ok "appstreamcli validate passed with no warning; the fields are there"
+
+step "cmake --install into a scratch folder"
+[ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build folder"
+# A no-op when the build is up to date; it re-runs the configuration when a CMake file changed.
+cmake --build "$build" --target orvelin
+stage=$(mktemp -d)
+packages_before=$(mktemp)
+trap 'rm -rf "$stage" "$packages_before"' EXIT
+DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
+[ -n "$(ls -A "$stage")" ] || fail "cmake --install installed nothing: is cmake/Install.cmake included?"
+(cd "$stage" && find . -type f | sort)
+check_tree "$stage"
+
+step "Debian package"
+[ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPackConfig.cmake: is cmake/Install.cmake included?"
+rm -rf "$build/package"
+(cd "$build" && cpack -G DEB -B "$build/package")
+debs=("$build"/package/orvelin_*.deb)
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then
+    fail "expected one orvelin_*.deb in $build/package"
+fi
+deb=${debs[0]}
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes ($(du -h "$deb" | cut -f1))"
+dpkg-deb -I "$deb"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+# Linked libraries found by dpkg-shlibdeps, then the ones loaded or run without linking.
+for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-liberation; do
+    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$dependency" || fail "Depends lacks $dependency"
+done
+[ "$(dpkg-deb -f "$deb" Package)" = orvelin ] || fail "package name is not orvelin"
+[ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "package version is not 1.00"
+ok "control fields as expected"
+
+step "install the package"
+was_installed=no
+dpkg-query -W -f='${Status}' orvelin 2>/dev/null | grep -q "install ok installed" && was_installed=yes
+dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort >"$packages_before"
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "$deb"
+# What the package pulled in, taken away again with it when it was not there before.
+pulled_in=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort \
+    | comm -13 "$packages_before" - | grep -vx orvelin || true)
+
+remove_package() {
+    [ "$was_installed" = no ] || return 0
+    echo "removing orvelin${pulled_in:+ and what it pulled in: ${pulled_in//$'\n'/ }}"
+    # shellcheck disable=SC2086 # one word per package
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y orvelin $pulled_in >/dev/null
+}
+trap 'remove_package; rm -rf "$stage" "$packages_before"' EXIT
+
+listed=$(dpkg -L orvelin)
+for file in "${expected[@]}"; do
+    grep -qx "/usr/$file" <<<"$listed" || fail "dpkg -L orvelin does not list /usr/$file"
+done
+check_tree ""
+ok "dpkg -L orvelin lists every file and each is on disk"
+
+step "start /usr/bin/orvelin under Xvfb"
+# The inner script prints the window's id and class, then ends the program.
+# shellcheck disable=SC2016 # expanded by the inner shell
+window_check='
+    /usr/bin/orvelin &
+    pid=$!
+    id=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n1) || true
+    if [ -n "$id" ]; then
+        xwininfo -id "$id" | grep -E "Map State|Width|Height"
+        xprop -id "$id" WM_CLASS
+        echo "icons: $(xprop -id "$id" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr "\n" " ")"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    [ -n "$id" ] && echo "window $id"
+'
+output=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$window_check" 2>&1) || true
+printf '%s\n' "$output"
+grep -q '^window ' <<<"$output" || fail "no visible window titled Orvelin within 30 s"
+grep -q 'Map State: IsViewable' <<<"$output" || fail "the Orvelin window is not mapped"
+# Docks and task bars match the window to its desktop entry by the class part of WM_CLASS.
+wm_class=$(sed -n 's/^StartupWMClass=//p' "resources/$app_id.desktop")
+grep -q "^WM_CLASS(STRING) = \".*\", \"$wm_class\"\$" <<<"$output" || fail "WM_CLASS does not end with \"$wm_class\""
+ok "a window titled Orvelin was mapped, then closed"
+
+step "remove the package"
+remove_package
+trap 'rm -rf "$stage" "$packages_before"' EXIT
+if [ "$was_installed" = no ] && dpkg-query -W -f='${Status}' orvelin 2>/dev/null | grep -q "install ok installed"; then
+    fail "orvelin is still installed"
+fi
+[ "$was_installed" = no ] || echo "orvelin was installed before this check: left installed"
+ok "package checks passed"
