@@ -17,6 +17,14 @@ fuzz_build=${ORVELIN_FUZZ_BUILD_DIR:-$root/build-fuzz}
 
 install_missing clang libclang-rt-14-dev cmake ninja-build
 
+# The seeds stay small: anything larger belongs in the generated inputs below.
+large_seeds=$(find "$root/fuzz/corpus" -type f -size +20479c)
+if [ -n "$large_seeds" ]; then
+    echo "Seed files of 20 KB or more under fuzz/corpus:" >&2
+    echo "$large_seeds" >&2
+    exit 1
+fi
+
 cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$fuzz_build" --parallel
 
@@ -70,7 +78,7 @@ for target in "${targets[@]}"; do
     wait "${pids[$target]}" || status=$?
     log=$work/$target/log
     # libFuzzer's last words: "Done N runs in S second(s)", then the final statistics.
-    runs= took= rate=
+    runs='' took='' rate=''
     read -r runs took < <(sed -n 's/^Done \([0-9]*\) runs in \([0-9]*\) second.*/\1 \2/p' "$log" | tail -n 1) || true
     rate=$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -n 1)
     if [ -z "$rate" ] && [ -n "$took" ] && [ "$took" -gt 0 ]; then

@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test: the CTest suite (core, windows, smoke test under Xvfb, the
-# scale runs), then the Debian package check and the Windows cross-build check.
+# Builds the program and runs every test: the Debian package check, the Windows cross-build check, the
+# whole suite again under ASan and UBSan (clang), each fuzz target of the core for a short while
+# (ORVELIN_FUZZ_SECONDS, 30 by default), and last the CTest suite of this build (core, windows, the
+# smoke test under Xvfb, the scale runs).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${packages[@]}"
 configure_and_build -DORVELIN_WARNINGS_AS_ERRORS=ON
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 bash "$root/tools/check_package.sh" "$build"
 bash "$root/tools/check_windows.sh"
+bash "$root/tools/sanitize.sh"
+bash "$root/tools/fuzz.sh" "${ORVELIN_FUZZ_SECONDS:-30}"
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
