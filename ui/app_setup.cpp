@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <cmath>
 
@@ -26,7 +27,9 @@ void SetUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("Orvelin"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setDesktopFileName(QStringLiteral("org.orvelin.Orvelin"));
-    QApplication::setWindowIcon(ApplicationIcon());
+    // Decoded once the event loop runs, after the first window is on its way to the screen: title bars
+    // take the icon a moment later, and the window does not wait for it.
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
 }
 
 QPixmap LoadPicture(const QString& path, const char* format) {
