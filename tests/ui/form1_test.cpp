@@ -104,6 +104,8 @@ private slots:
 
     void startsEmptyWithFocusInFirstBox() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Orvelin"));
+        // The money bag, set once the event loop has run.
+        QTRY_VERIFY(form_->windowIcon().availableSizes().contains(QSize(32, 32)));
         QCOMPARE(form_->geometry(), QRect(86, 34, 623, 463));
         for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
             QCOMPARE(Find<QLineEdit>(box)->text(), QString());
