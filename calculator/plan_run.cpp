@@ -40,11 +40,13 @@ PlanRun::PlanRun(const PlanState& inputs)
       balance_(inputs.Capital + inputs.MonthlyPayment) {
     // A step cannot bring the balance nearer zero when the rate is not negative and the payment pushes
     // the same way: once out of range on that side, it stays out.
+    static const double firstTooHigh = FirstTooFar(1.0);
+    static const double firstTooLow = FirstTooFar(-1.0);
     if (growth_ >= 1.0 && payment_ >= 0.0) {
-        upper_ = FirstTooFar(1.0);
+        upper_ = firstTooHigh;
     }
     if (growth_ >= 1.0 && payment_ <= 0.0) {
-        lower_ = FirstTooFar(-1.0);
+        lower_ = firstTooLow;
     }
     // The interest subtracts every payment and the capital from the amount: when either is beyond a
     // double, no balance can give a figure to show, and there is nothing to run.
