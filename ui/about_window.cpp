@@ -66,15 +66,15 @@ AboutWindow::AboutWindow() {
     label4->setText(QStringLiteral("Si ce logiciel vous a plus, ou si vous souhaitez le voir évoluer, "
                                    "n'hésitez pas à m'écrire"));
 
-    label5_ = new ClickableLabel(this);
-    label5_->setObjectName(QStringLiteral("Label5"));
-    label5_->setGeometry(TwipsRect(1680, 4560, 4215, 495));
-    label5_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    SetFittedText(*label5_, QString::fromUtf8(kAuthorEmail), SansSerif(18));
-    SetTextColour(*label5_, QColor(255, 0, 0));
-    label5_->setAccessibleName(QStringLiteral("Écrire à ") + QString::fromUtf8(kAuthorEmail));
-    label5_->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"), kPointerHotspotX, kPointerHotspotY));
-    connect(static_cast<ClickableLabel*>(label5_), &ClickableLabel::clicked, this, &AboutWindow::Label5_Click);
+    auto* label5 = new ClickableLabel(this);
+    label5->setObjectName(QStringLiteral("Label5"));
+    label5->setGeometry(TwipsRect(1680, 4560, 4215, 495));
+    label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetFittedText(*label5, QString::fromUtf8(kAuthorEmail), SansSerif(18));
+    SetTextColour(*label5, QColor(255, 0, 0));
+    label5->setAccessibleName(QStringLiteral("Écrire à ") + QString::fromUtf8(kAuthorEmail));
+    label5->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"), kPointerHotspotX, kPointerHotspotY));
+    connect(label5, &ClickableLabel::clicked, this, &AboutWindow::Label5_Click);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("CommandOK"));

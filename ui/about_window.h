@@ -3,9 +3,6 @@
 #include <QFont>
 #include <QWidget>
 
-class QLabel;
-class QPushButton;
-
 // The About window: name, version, picture, author credit and a clickable e-mail address. It is a
 // top-level window of its own, destroyed when it closes.
 class AboutWindow : public QWidget {
@@ -16,6 +13,4 @@ public:
 
 private:
     void Label5_Click();
-
-    QLabel* label5_;
 };

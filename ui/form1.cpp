@@ -112,42 +112,42 @@ Form1::Form1(const QString& decimalSeparator) : plan_(decimalSeparator.toStdStri
     // look up at start-up.
     setFont(arial12);
 
-    label1_ = MakeLabel(this, "Label1", QStringLiteral("Orvelin "), TwipsRect(120, 0, 4935, 615), sansSerif18,
+    MakeLabel(this, "Label1", QStringLiteral("Orvelin "), TwipsRect(120, 0, 4935, 615), sansSerif18,
                         kBannerText, kBannerBack, Qt::AlignHCenter);
     command2_ = MakeButton(this, "Command2", QStringLiteral("A Propos"), TwipsRect(5760, 120, 3255, 495), sansSerif18);
 
-    frame1_ = MakeFrame(this, "Frame1", QStringLiteral("Introduction des données"), TwipsRect(120, 840, 9015, 6015),
+    QGroupBox* frame1 = MakeFrame(this, "Frame1", QStringLiteral("Introduction des données"), TwipsRect(120, 840, 9015, 6015),
                         arial12, kInputBack);
     const QString capital = QStringLiteral("Capital versé");
     const QString rate = QStringLiteral("Taux actuel annuel");
     const QString payment = QStringLiteral("Versement mensuel");
     const QString years = QStringLiteral("Nombre d'annuité");
-    MakeLabel(frame1_, "Label2", capital, TwipsRect(360, 480, 2415, 375), arial12, QColor(0, 0, 0), kInputBack,
+    MakeLabel(frame1, "Label2", capital, TwipsRect(360, 480, 2415, 375), arial12, QColor(0, 0, 0), kInputBack,
               Qt::AlignHCenter);
-    text1_ = MakeBox(frame1_, "Text1", TwipsRect(3240, 360, 2055, 495), arial14, Qt::AlignHCenter, capital);
-    MakeLabel(frame1_, "Label3", rate, TwipsRect(120, 1080, 2775, 375), arial12, SystemText(), kInputBack,
+    text1_ = MakeBox(frame1, "Text1", TwipsRect(3240, 360, 2055, 495), arial14, Qt::AlignHCenter, capital);
+    MakeLabel(frame1, "Label3", rate, TwipsRect(120, 1080, 2775, 375), arial12, SystemText(), kInputBack,
               Qt::AlignHCenter);
-    text2_ = MakeBox(frame1_, "Text2", TwipsRect(3240, 960, 1335, 495), arial14, Qt::AlignHCenter, rate);
-    MakeLabel(frame1_, "Label4", payment, TwipsRect(120, 1800, 2775, 375), arial12, SystemText(), kInputBack,
+    text2_ = MakeBox(frame1, "Text2", TwipsRect(3240, 960, 1335, 495), arial14, Qt::AlignHCenter, rate);
+    MakeLabel(frame1, "Label4", payment, TwipsRect(120, 1800, 2775, 375), arial12, SystemText(), kInputBack,
               Qt::AlignHCenter);
-    text3_ = MakeBox(frame1_, "Text3", TwipsRect(3240, 1680, 2055, 495), arial14, Qt::AlignLeft, payment);
-    MakeLabel(frame1_, "Label5", years, TwipsRect(120, 2520, 2895, 375), arial12, SystemText(), kInputBack,
+    text3_ = MakeBox(frame1, "Text3", TwipsRect(3240, 1680, 2055, 495), arial14, Qt::AlignLeft, payment);
+    MakeLabel(frame1, "Label5", years, TwipsRect(120, 2520, 2895, 375), arial12, SystemText(), kInputBack,
               Qt::AlignHCenter);
-    text4_ = MakeBox(frame1_, "Text4", TwipsRect(3240, 2400, 1335, 495), arial14, Qt::AlignLeft, years);
-    command1_ = MakeButton(frame1_, "Command1", QStringLiteral("Calculer"), TwipsRect(6480, 1200, 2055, 975), sansSerif18);
+    text4_ = MakeBox(frame1, "Text4", TwipsRect(3240, 2400, 1335, 495), arial14, Qt::AlignLeft, years);
+    command1_ = MakeButton(frame1, "Command1", QStringLiteral("Calculer"), TwipsRect(6480, 1200, 2055, 975), sansSerif18);
 
-    frame2_ = MakeFrame(frame1_, "Frame2", QStringLiteral("Résultats des opérations"), TwipsRect(360, 3240, 8535, 2655),
+    QGroupBox* frame2 = MakeFrame(frame1, "Frame2", QStringLiteral("Résultats des opérations"), TwipsRect(360, 3240, 8535, 2655),
                         arial12, kResultBack);
     const QString finalAmount = QStringLiteral("Capital plus intérêts disponibles");
     const QString interest = QStringLiteral("Montant des intérêts");
-    MakeLabel(frame2_, "Label6", finalAmount, TwipsRect(240, 480, 3975, 375), arial12, SystemText(), kResultBack,
+    MakeLabel(frame2, "Label6", finalAmount, TwipsRect(240, 480, 3975, 375), arial12, SystemText(), kResultBack,
               Qt::AlignRight);
-    label7_ = MakeLabel(frame2_, "Label7", QString(), TwipsRect(4680, 480, 2775, 375), arial14, SystemText(), kResultBack,
+    label7_ = MakeLabel(frame2, "Label7", QString(), TwipsRect(4680, 480, 2775, 375), arial14, SystemText(), kResultBack,
                         Qt::AlignRight);
     label7_->setAccessibleDescription(finalAmount);
-    MakeLabel(frame2_, "Label9", interest, TwipsRect(240, 960, 3975, 375), arial12, SystemText(), kResultBack,
+    MakeLabel(frame2, "Label9", interest, TwipsRect(240, 960, 3975, 375), arial12, SystemText(), kResultBack,
               Qt::AlignRight);
-    label10_ = MakeLabel(frame2_, "Label10", QString(), TwipsRect(4680, 960, 2775, 495), arial14, SystemText(),
+    label10_ = MakeLabel(frame2, "Label10", QString(), TwipsRect(4680, 960, 2775, 495), arial14, SystemText(),
                          kResultBack, Qt::AlignRight);
     label10_->setAccessibleDescription(interest);
 
@@ -171,8 +171,6 @@ Form1::Form1(const QString& decimalSeparator) : plan_(decimalSeparator.toStdStri
     Form_Load();
     text1_->setFocus();
 }
-
-Form1::~Form1() = default;
 
 AboutWindow* Form1::About() const { return about_; }
 

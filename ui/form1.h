@@ -11,7 +11,6 @@
 #include <QWidget>
 
 class AboutWindow;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,7 +21,6 @@ class Form1 : public QWidget {
 public:
     // The separator is the one results are written with; the program passes the regional one.
     explicit Form1(const QString& decimalSeparator);
-    ~Form1() override;
 
     // The About window while it is open.
     AboutWindow* About() const;
@@ -37,15 +35,12 @@ private:
     void ShowResults();
 
     SavingsPlan plan_;
-    QLabel* label1_;
-    QPushButton* command2_;
-    QGroupBox* frame1_;
     QLineEdit* text1_;
     QLineEdit* text2_;
     QLineEdit* text3_;
     QLineEdit* text4_;
     QPushButton* command1_;
-    QGroupBox* frame2_;
+    QPushButton* command2_;
     QLabel* label7_;
     QLabel* label10_;
     QFont resultFont_;
