@@ -10,7 +10,6 @@ if(NOT (UNIX AND NOT APPLE))
     return()
 endif()
 
-set(ORVELIN_APP_ID org.orvelin.Orvelin)
 set(orvelin_resources ${PROJECT_SOURCE_DIR}/resources)
 
 install(FILES ${orvelin_resources}/${ORVELIN_APP_ID}.desktop

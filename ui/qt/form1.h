@@ -2,18 +2,17 @@
 
 // The main window. Its data flow: every change of a box's text -> SavingsPlan::OnTextChanged, which
 // stores the figure and empties both results; "Calculer" -> SavingsPlan::CalculatePlan -> the two result
-// texts -> Label7 and Label10. The window holds no plan logic of its own.
+// texts -> Label7 and Label10. The window holds no plan logic of its own; its controls come from
+// Form1Description() and are wired by their roles.
 
+#include "built_window.h"
 #include "savings_plan.h"
 
-#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
 class AboutWindow;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 class Form1 : public QWidget {
     Q_OBJECT
@@ -35,15 +34,7 @@ private:
     void ShowResults();
 
     SavingsPlan plan_;
-    QLineEdit* text1_;
-    QLineEdit* text2_;
-    QLineEdit* text3_;
-    QLineEdit* text4_;
-    QPushButton* command1_;
-    QPushButton* command2_;
-    QLabel* label7_;
-    QLabel* label10_;
-    QFont resultFont_;
+    BuiltWindow controls_;
     QPointer<AboutWindow> about_;
     bool calculating_ = false;
     bool closing_ = false;

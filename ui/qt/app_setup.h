@@ -18,7 +18,3 @@ QIcon ApplicationIcon();
 
 // The decimal separator of the user's regional settings.
 QString RegionalDecimalSeparator();
-
-// Fonts given in points are set in pixels at 96 dots per inch, the unit of every position and size, so
-// that text keeps its proportion to the controls whatever the screen reports.
-int PointsToPixels(double points);

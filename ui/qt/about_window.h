@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QFont>
+#include "built_window.h"
+
 #include <QWidget>
 
 // The About window: name, version, picture, author credit and a clickable e-mail address. It is a
@@ -13,4 +14,6 @@ public:
 
 private:
     void Label5_Click();
+
+    BuiltWindow controls_;
 };

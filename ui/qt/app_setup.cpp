@@ -1,5 +1,8 @@
 #include "app_setup.h"
 
+#include "program_identity.h"
+#include "qt_text.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -10,7 +13,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-#include <cmath>
 
 void SetUpApplication(QApplication& app) {
     // Fusion draws group boxes, labels and buttons with the palette's colours on every platform; a native
@@ -24,9 +26,9 @@ void SetUpApplication(QApplication& app) {
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 #endif
-    QApplication::setApplicationName(QStringLiteral("Orvelin"));
-    QApplication::setApplicationVersion(QStringLiteral("1.00"));
-    QApplication::setDesktopFileName(QStringLiteral("org.orvelin.Orvelin"));
+    QApplication::setApplicationName(ToQString(kProgramName));
+    QApplication::setApplicationVersion(ToQString(kProgramVersion));
+    QApplication::setDesktopFileName(ToQString(kApplicationId));
     // Decoded once the event loop runs, after the first window is on its way to the screen: title bars
     // take the icon a moment later, and the window does not wait for it.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
@@ -49,5 +51,3 @@ QIcon ApplicationIcon() {
 }
 
 QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }
-
-int PointsToPixels(double points) { return static_cast<int>(std::lround(points * 96.0 / 72.0)); }

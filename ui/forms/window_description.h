@@ -1,0 +1,40 @@
+#pragma once
+
+#include "control_description.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A window and its controls, in containment order: each control comes after its container, and a
+// control created later lies above one created earlier.
+struct WindowDescription {
+    struct Size {
+        int width = 0;
+        int height = 0;
+    };
+    struct Point {
+        int left = 0;
+        int top = 0;
+    };
+
+    std::string_view name{};
+    std::string title{};
+    Size client{};                  // client area, in twips
+    std::optional<Point> position{}; // client area's top-left corner on the screen; nothing: the system's place
+    bool resizable = false;
+    std::optional<FontSpec> font{}; // for what has no font of its own, such as a progress window
+    std::vector<ControlDescription> controls{};
+
+    // The control of that name; the program stops when there is none, since the description is fixed.
+    const ControlDescription& Control(std::string_view controlName) const;
+    // The control with that role, or nothing.
+    const ControlDescription* WithRole(ControlRole role) const;
+    // The control's rectangle in the window's client area, through every container around it.
+    TwipsRect InClientArea(const ControlDescription& control) const;
+    // The controls that take the focus, in the order of their tab indexes.
+    std::vector<const ControlDescription*> TabOrder() const;
+    // Where the focus is when the window first shows: the first of the tab order.
+    const ControlDescription* FirstFocus() const;
+};

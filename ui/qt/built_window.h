@@ -1,0 +1,34 @@
+#pragma once
+
+#include "window_description.h"
+
+#include <QFont>
+#include <QWidget>
+
+#include <utility>
+#include <vector>
+
+// A window's controls built from its description: every name, rectangle, font, colour, alignment, text,
+// tab stop and pointer comes from there. The window that owns them wires their events by role.
+class BuiltWindow {
+public:
+    using Control = std::pair<const ControlDescription*, QWidget*>;
+
+    // Sets the window's own values and builds every control inside it.
+    BuiltWindow(const WindowDescription& description, QWidget& window);
+
+    const std::vector<Control>& Controls() const { return controls_; }
+    QWidget* WithRole(ControlRole role) const;
+    template <typename T>
+    T* WithRole(ControlRole role) const {
+        return qobject_cast<T*>(WithRole(role));
+    }
+
+    // A described font, before any shrinking to fit; the application's own for nothing.
+    static QFont ToQFont(const std::optional<FontSpec>& font);
+    // Sets a label's text in its described font, smaller only when it would not fit whole.
+    static void SetText(QWidget& widget, const ControlDescription& control, const QString& text);
+
+private:
+    std::vector<Control> controls_;
+};
