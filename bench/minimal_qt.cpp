@@ -1,5 +1,8 @@
-// The baseline of the start-up benchmark: about the least a Qt Widgets program can be, one window and a
-// few widgets.
+// The baseline of the start-up benchmark: about the least a Qt Widgets program can be, one window of the
+// main window's size and a few widgets.
+#include "form1_description.h"
+#include "units.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +13,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal"));
-    window.resize(623, 463);
+    window.resize(TwipsToPixels(Form1Description().client.width, kBaseDpi),
+                  TwipsToPixels(Form1Description().client.height, kBaseDpi));
     auto* label = new QLabel(QStringLiteral("Libellé"), &window);
     label->move(10, 10);
     auto* box = new QLineEdit(&window);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,6 +18,9 @@ struct ReadCase {
     std::string text;
     double expected;
 };
+
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -77,6 +82,9 @@ struct CurrencyCase {
     std::optional<CurrencyValue> expected;
 };
 
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const CurrencyCase& c, std::ostream* out) { *out << c.name; }
+
 class ToCurrencyTest : public testing::TestWithParam<CurrencyCase> {};
 
 TEST_P(ToCurrencyTest, RoundsHalfToEvenWithinRange) { EXPECT_EQ(ToCurrency(GetParam().amount), GetParam().expected); }
@@ -101,6 +109,9 @@ struct TextCase {
     const char* separator;
     const char* expected;
 };
+
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class CurrencyTextTest : public testing::TestWithParam<TextCase> {};
 
@@ -127,6 +138,9 @@ struct NumberCase {
     const char* separator;
     const char* expected;
 };
+
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.name; }
 
 class NumberTextTest : public testing::TestWithParam<NumberCase> {};
 

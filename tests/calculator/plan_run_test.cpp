@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -47,6 +49,9 @@ struct CountCase {
     double months;
     double steps;
 };
+
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
 
 class StepCountTest : public testing::TestWithParam<CountCase> {};
 
@@ -98,6 +103,9 @@ struct SettleCase {
     PlanState plan;      // MonthCount is the count run step by step
     double hugeMonths;   // same parity as the plan's count
 };
+
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const SettleCase& c, std::ostream* out) { *out << c.name; }
 
 class EarlyExitTest : public testing::TestWithParam<SettleCase> {};
 

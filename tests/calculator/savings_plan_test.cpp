@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 namespace {
@@ -117,6 +119,9 @@ struct OverflowCase {
     const char* years;
     bool overflow;
 };
+
+// Rows show by name in test listings, not as bytes.
+void PrintTo(const OverflowCase& c, std::ostream* out) { *out << c.name; }
 
 class OverflowTest : public testing::TestWithParam<OverflowCase> {};
 

@@ -1,28 +1,21 @@
-#include "about_window.h"
-#include "form1.h"
-#include "offscreen_test_main.h"
-#include "window_watch.h"
+#include "window_fixture.h"
 
 #include <QClipboard>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QPushButton>
 #include <QTimer>
 
-#include <memory>
 
 // Long use of the windows, and hostile text through the real boxes: nothing may pile up, hang or misread.
-class EnduranceTest : public QObject {
+class EnduranceTest : public WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Form1> form_;
+public:
+    EnduranceTest() : WindowFixture(QStringLiteral(".")) {}
 
-    QLineEdit* Box(const char* name) { return form_->findChild<QLineEdit*>(QString::fromLatin1(name)); }
-    QString Shown(const char* name) { return form_->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
-    void Calculate() { QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton); }
+private:
+    QLineEdit* Box(const char* name) { return Find<QLineEdit>(QString::fromLatin1(name)); }
+    void Calculate() { Click(QStringLiteral("Command1")); }
     void Enter(const QString& capital, const QString& rate, const QString& payment, const QString& years) {
         Box("Text1")->setText(capital);
         Box("Text2")->setText(rate);
@@ -31,16 +24,6 @@ private:
     }
 
 private slots:
-    void init() {
-        form_ = std::make_unique<Form1>(QStringLiteral("."));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() {
-        form_.reset();
-        QCOMPARE(VisibleWindows(), QStringList());
-    }
-
     void tenThousandEditsLeaveNothingBehind() {
         const int objects = form_->findChildren<QObject*>().size();
         Enter("100", "12", "10", "");
@@ -108,17 +91,17 @@ private slots:
     void hostileText_data() {
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("shown");  // the final amount with no rate, payment or years
-        QTest::newRow("NUL after digits") << QStringLiteral("12") + QChar(0) + QStringLiteral("5") << "12";
-        QTest::newRow("NUL first") << QString(QChar(0)) + QStringLiteral("5") << "0";
-        QTest::newRow("lone surrogate") << QStringLiteral("7") + QChar(0xD800) + QStringLiteral("1") << "7";
-        QTest::newRow("replacement of bad bytes") << QString::fromUtf8("3\xff" "4") << "3";
-        QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF12") << "0";
-        QTest::newRow("no-break space") << QStringLiteral("1\u00A05") << "1";
-        QTest::newRow("narrow no-break space") << QStringLiteral("2\u202F5") << "2";
-        QTest::newRow("ten thousand digits") << QStringLiteral("0.") + QString(10000, QLatin1Char('3')) << "0.3333";
-        QTest::newRow("megabyte of blanks then a number")
-            << QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("42") << "42";
-        QTest::newRow("megabyte of digits") << QString(1 << 20, QLatin1Char('9')) << "Dépassement";
+        auto row = [](const char* name, QString capital, QString shown) { QTest::newRow(name) << capital << shown; };
+        row("NUL after digits", QStringLiteral("12") + QChar(0) + QStringLiteral("5"), "12");
+        row("NUL first", QString(QChar(0)) + QStringLiteral("5"), "0");
+        row("lone surrogate", QStringLiteral("7") + QChar(0xD800) + QStringLiteral("1"), "7");
+        row("replacement of bad bytes", QString::fromUtf8("3\xff" "4"), "3");
+        row("full-width digits", QStringLiteral("\uFF11\uFF12"), "0");
+        row("no-break space", QStringLiteral("1\u00A05"), "1");
+        row("narrow no-break space", QStringLiteral("2\u202F5"), "2");
+        row("ten thousand digits", QStringLiteral("0.") + QString(10000, QLatin1Char('3')), "0.3333");
+        row("megabyte of blanks then a number", QString(1 << 20, QLatin1Char(' ')) + QStringLiteral("42"), "42");
+        row("megabyte of digits", QString(1 << 20, QLatin1Char('9')), "Dépassement");
     }
 
     void hostileText() {
@@ -134,5 +117,5 @@ private slots:
     }
 };
 
-ORVELIN_UI_TEST_MAIN(EnduranceTest)
+ORVELIN_WINDOW_TEST_MAIN(EnduranceTest)
 #include "endurance_test.moc"

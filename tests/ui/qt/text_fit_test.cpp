@@ -1,14 +1,7 @@
-#include "about_window.h"
-#include "form1.h"
-#include "offscreen_test_main.h"
+#include "window_fixture.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-
-#include <memory>
 
 namespace {
 
@@ -54,23 +47,13 @@ void VerifyAllFit(QWidget& window) {
 
 }  // namespace
 
-class TextFitTest : public QObject {
+class TextFitTest : public WindowFixture {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Form1> form_;
-
-    void Enter(const char* box, const QString& text) { form_->findChild<QLineEdit*>(QString::fromLatin1(box))->setText(text); }
-    QLabel* Label(const char* name) { return form_->findChild<QLabel*>(QString::fromLatin1(name)); }
+public:
+    TextFitTest() : WindowFixture(QStringLiteral(",")) {}
 
 private slots:
-    void init() {
-        form_ = std::make_unique<Form1>(QStringLiteral(","));
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    }
-    void cleanup() { form_.reset(); }
-
     void fixedTextsFit() {
         VerifyAllFit(*form_);
         QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
@@ -81,27 +64,46 @@ private slots:
     }
 
     void resultsShrinkOnlyWhenTheyWouldNotFit_data() {
-        QTest::addColumn<QString>("capital");
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<bool>("smaller");
-        QTest::newRow("short amount") << "250.7758" << "250,7758" << false;
-        QTest::newRow("most negative amount") << "-922337203685477.625" << "-922337203685477,5808" << true;
-        QTest::newRow("overflow message") << "1e300" << "Dépassement" << false;
+        QTest::addColumn<QString>("capital");  // with nothing else typed
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<bool>("amountSmaller");
+        QTest::addColumn<QString>("interest");
+        QTest::addColumn<bool>("interestSmaller");
+        auto row = [](const char* name, QString capital, QString amount, bool amountSmaller, QString interest,
+                      bool interestSmaller) {
+            QTest::newRow(name) << capital << amount << amountSmaller << interest << interestSmaller;
+        };
+        row("short figures", "250.7758", "250,7758", false, "0", false);
+        row("most negative amount", "-922337203685477.625", "-922337203685477,5808", true, "0", false);
+        // The capital rounds away to nothing: all of it shows as negative interest, in fifteen digits.
+        row("long interest", "0.000012345678901234", "0", false, "-1,2345678901234E-05", true);
+        row("overflow message", "1e300", "Dépassement", false, "", false);
     }
 
     void resultsShrinkOnlyWhenTheyWouldNotFit() {
         QFETCH(QString, capital);
-        QFETCH(QString, shown);
-        QFETCH(bool, smaller);
-        Enter("Text1", capital);
-        QTest::mouseClick(form_->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
-        QLabel* amount = Label("Label7");
-        QCOMPARE(amount->text(), shown);
-        QCOMPARE(amount->font().family(), QStringLiteral("Arial"));
-        QCOMPARE(amount->font().pixelSize() < 19, smaller);
+        QFETCH(QString, amount);
+        QFETCH(bool, amountSmaller);
+        QFETCH(QString, interest);
+        QFETCH(bool, interestSmaller);
+        Find<QLineEdit>(QStringLiteral("Text1"))->setText(capital);
+        Click(QStringLiteral("Command1"));
+        const std::pair<QString, std::pair<QString, bool>> results[] = {
+            {QStringLiteral("Label7"), {amount, amountSmaller}}, {QStringLiteral("Label10"), {interest, interestSmaller}}};
+        for (const auto& [name, expected] : results) {
+            auto* label = Find<QLabel>(name);
+            QCOMPARE(label->text(), expected.first);
+            QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(label->font().pixelSize() < 19, expected.second);
+        }
         VerifyAllFit(*form_);
+        // The next figures that fit are shown at the full size again.
+        Find<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("1"));
+        Click(QStringLiteral("Command1"));
+        QCOMPARE(Find<QLabel>(QStringLiteral("Label7"))->font().pixelSize(), 19);
+        QCOMPARE(Find<QLabel>(QStringLiteral("Label10"))->font().pixelSize(), 19);
     }
 };
 
-ORVELIN_UI_TEST_MAIN(TextFitTest)
+ORVELIN_WINDOW_TEST_MAIN(TextFitTest)
 #include "text_fit_test.moc"

@@ -1,0 +1,244 @@
+// The windows' description against the tables of the two windows, row by row. This is the one place
+// where those tables are typed out in a test: every other window test walks the description.
+#include "about_description.h"
+#include "form1_description.h"
+#include "program_identity.h"
+#include "program_texts.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::optional<Rgb> kSystem;
+constexpr FontSpec kSans18{"MS Sans Serif", 18};
+constexpr FontSpec kSans12{"MS Sans Serif", 12};
+constexpr FontSpec kArial12{"Arial", 12};
+constexpr FontSpec kArial14{"Arial", 14.25};
+constexpr Rgb kInputs{255, 224, 192};
+constexpr Rgb kResults{255, 192, 128};
+constexpr Rgb kBlue{0, 0, 255};
+constexpr Rgb kRed{255, 0, 0};
+constexpr auto kLeft = TextAlignment::Left;
+constexpr auto kCentre = TextAlignment::Centre;
+constexpr auto kRight = TextAlignment::Right;
+constexpr std::optional<TextAlignment> kNoAlignment;
+
+struct Row {
+    std::string window;
+    ControlDescription control;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.window << "." << row.control.name; }
+
+// Kind, container, text, rectangle, font, text and back colours, alignment, tab index; then what ties
+// the control to the program.
+ControlDescription C(std::string_view name, ControlKind kind, std::string_view container, std::string text,
+                     TwipsRect rect, std::optional<FontSpec> font, std::optional<Rgb> textColour,
+                     std::optional<Rgb> backColour, std::optional<TextAlignment> alignment, int tabIndex,
+                     ControlRole role = ControlRole::None) {
+    return {.name = name,
+            .kind = kind,
+            .container = container,
+            .text = std::move(text),
+            .rect = rect,
+            .font = font,
+            .textColour = textColour,
+            .backColour = backColour,
+            .alignment = alignment,
+            .tabIndex = tabIndex,
+            .role = role};
+}
+
+ControlDescription NamedBy(ControlDescription control, std::string_view label) {
+    control.namedBy = label;
+    return control;
+}
+
+ControlDescription Shrinking(ControlDescription control) {
+    control.shrinksToFit = true;
+    return control;
+}
+
+std::vector<Row> Form1Rows() {
+    using K = ControlKind;
+    using R = ControlRole;
+    const std::string f = "Form1";
+    return {
+        {f, C("Label1", K::Label, "Form1", "Orvelin ", {120, 0, 4935, 615}, kSans18, Rgb{192, 0, 0}, Rgb{255, 255, 128},
+              kCentre, 0)},
+        {f, C("Command2", K::PushButton, "Form1", "A Propos", {5760, 120, 3255, 495}, kSans18, kSystem, kSystem,
+              kNoAlignment, 16, R::OpenAbout)},
+        {f, C("Frame1", K::Frame, "Form1", "Introduction des données", {120, 840, 9015, 6015}, kArial12, kBlue, kInputs,
+              kNoAlignment, 1)},
+        {f, C("Label2", K::Label, "Frame1", "Capital versé", {360, 480, 2415, 375}, kArial12, Rgb{0, 0, 0}, kInputs,
+              kCentre, 2)},
+        {f, NamedBy(C("Text1", K::EntryBox, "Frame1", "", {3240, 360, 2055, 495}, kArial14, kSystem, kSystem, kCentre, 3,
+                      R::CapitalInput),
+                    "Label2")},
+        {f, C("Label3", K::Label, "Frame1", "Taux actuel annuel", {120, 1080, 2775, 375}, kArial12, kSystem, kInputs,
+              kCentre, 4)},
+        {f, NamedBy(C("Text2", K::EntryBox, "Frame1", "", {3240, 960, 1335, 495}, kArial14, kSystem, kSystem, kCentre, 5,
+                      R::RateInput),
+                    "Label3")},
+        {f, C("Label4", K::Label, "Frame1", "Versement mensuel", {120, 1800, 2775, 375}, kArial12, kSystem, kInputs,
+              kCentre, 6)},
+        {f, NamedBy(C("Text3", K::EntryBox, "Frame1", "", {3240, 1680, 2055, 495}, kArial14, kSystem, kSystem, kLeft, 7,
+                      R::PaymentInput),
+                    "Label4")},
+        {f, C("Label5", K::Label, "Frame1", "Nombre d'annuité", {120, 2520, 2895, 375}, kArial12, kSystem, kInputs,
+              kCentre, 8)},
+        {f, NamedBy(C("Text4", K::EntryBox, "Frame1", "", {3240, 2400, 1335, 495}, kArial14, kSystem, kSystem, kLeft, 9,
+                      R::YearsInput),
+                    "Label5")},
+        {f, C("Command1", K::PushButton, "Frame1", "Calculer", {6480, 1200, 2055, 975}, kSans18, kSystem, kSystem,
+              kNoAlignment, 10, R::Calculate)},
+        {f, C("Frame2", K::Frame, "Frame1", "Résultats des opérations", {360, 3240, 8535, 2655}, kArial12, kBlue,
+              kResults, kNoAlignment, 11)},
+        {f, C("Label6", K::Label, "Frame2", "Capital plus intérêts disponibles", {240, 480, 3975, 375}, kArial12, kSystem,
+              kResults, kRight, 12)},
+        {f, Shrinking(NamedBy(C("Label7", K::Label, "Frame2", "", {4680, 480, 2775, 375}, kArial14, kSystem, kResults,
+                                kRight, 13, R::FinalAmount),
+                              "Label6"))},
+        {f, C("Label9", K::Label, "Frame2", "Montant des intérêts", {240, 960, 3975, 375}, kArial12, kSystem, kResults,
+              kRight, 14)},
+        {f, Shrinking(NamedBy(C("Label10", K::Label, "Frame2", "", {4680, 960, 2775, 495}, kArial14, kSystem, kResults,
+                                kRight, 15, R::Interest),
+                              "Label9"))},
+    };
+}
+
+std::vector<Row> AboutRows() {
+    using K = ControlKind;
+    const std::string a = "About";
+    ControlDescription picture =
+        C("Picture1", K::Picture, "About", "banknote.jpg", {240, 240, 3375, 3375}, std::nullopt, kSystem, kSystem,
+          kNoAlignment, 0);
+    picture.accessibleName = "Billet de banque, recto et verso";
+    ControlDescription invitation =
+        C("Label4", K::Label, "About",
+          "Si ce logiciel vous a plus, ou si vous souhaitez le voir évoluer, n'hésitez pas à m'écrire",
+          {360, 3840, 7455, 615}, kSans12, kSystem, kSystem, kLeft, 4);
+    invitation.wraps = true;
+    ControlDescription address = Shrinking(C("Label5", K::Label, "About", "contact@orvelin.example",
+                                             {1680, 4560, 4215, 495}, kSans18, kRed, kSystem, kLeft, 5,
+                                             ControlRole::MailAddress));
+    address.accessibleName = "Écrire à contact@orvelin.example";
+    address.iconPointer = true;
+    return {
+        {a, picture},
+        {a, C("Label1", K::Label, "About", "Orvelin", {4560, 240, 3135, 495}, kSans18, kRed, kSystem, kLeft, 1)},
+        {a, C("Label2", K::Label, "About", "version 1", {4560, 1080, 3135, 495}, kSans12, kSystem, kSystem, kLeft, 2)},
+        {a, Shrinking(C("Label3", K::Label, "About", "Auteur : L'équipe Orvelin", {4560, 1920, 3255, 375}, kSans12,
+                        kBlue, kSystem, kLeft, 3))},
+        {a, invitation},
+        {a, address},
+        {a, C("CommandOK", K::PushButton, "About", "OK", {5400, 5400, 2295, 495}, kSans18, kSystem, kSystem,
+              kNoAlignment, 6, ControlRole::CloseWindow)},
+    };
+}
+
+const WindowDescription& Window(const std::string& name) {
+    return name == "Form1" ? Form1Description() : AboutDescription();
+}
+
+class DescribedControl : public testing::TestWithParam<Row> {};
+
+TEST_P(DescribedControl, MatchesItsRow) {
+    const ControlDescription& expected = GetParam().control;
+    const ControlDescription& actual = Window(GetParam().window).Control(expected.name);
+    EXPECT_EQ(actual.kind, expected.kind);
+    EXPECT_EQ(actual.container, expected.container);
+    EXPECT_EQ(actual.text, expected.text);
+    EXPECT_EQ(actual.rect, expected.rect);
+    EXPECT_EQ(actual.font, expected.font);
+    EXPECT_EQ(actual.textColour, expected.textColour);
+    EXPECT_EQ(actual.backColour, expected.backColour);
+    EXPECT_EQ(actual.alignment, expected.alignment);
+    EXPECT_EQ(actual.wraps, expected.wraps);
+    EXPECT_EQ(actual.tabIndex, expected.tabIndex);
+    EXPECT_EQ(actual.role, expected.role);
+    EXPECT_EQ(actual.namedBy, expected.namedBy);
+    EXPECT_EQ(actual.accessibleName, expected.accessibleName);
+    EXPECT_EQ(actual.shrinksToFit, expected.shrinksToFit);
+    EXPECT_EQ(actual.iconPointer, expected.iconPointer);
+}
+
+std::vector<Row> AllRows() {
+    std::vector<Row> rows = Form1Rows();
+    for (Row& row : AboutRows()) {
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DescribedControl, testing::ValuesIn(AllRows()),
+                         [](const testing::TestParamInfo<Row>& info) {
+                             return info.param.window + "_" + std::string(info.param.control.name);
+                         });
+
+// The same controls, no others, in containment order.
+TEST(DescribedWindows, HoldTheirControlsInContainmentOrder) {
+    for (const auto& [window, rows] :
+         {std::pair{&Form1Description(), Form1Rows()}, std::pair{&AboutDescription(), AboutRows()}}) {
+        std::vector<std::string_view> expected;
+        for (const Row& row : rows) {
+            expected.push_back(row.control.name);
+        }
+        std::vector<std::string_view> actual;
+        for (const ControlDescription& control : window->controls) {
+            actual.push_back(control.name);
+        }
+        EXPECT_EQ(actual, expected) << window->name;
+    }
+}
+
+TEST(DescribedWindows, MainWindow) {
+    const WindowDescription& form = Form1Description();
+    EXPECT_EQ(form.name, "Form1");
+    EXPECT_EQ(form.title, "Orvelin");
+    EXPECT_EQ(form.client.width, 9345);
+    EXPECT_EQ(form.client.height, 6945);
+    ASSERT_TRUE(form.position);
+    EXPECT_EQ(form.position->left, 1290);
+    EXPECT_EQ(form.position->top, 510);
+    EXPECT_FALSE(form.resizable);
+    EXPECT_EQ(form.font, kArial12);
+}
+
+TEST(DescribedWindows, AboutWindow) {
+    const WindowDescription& about = AboutDescription();
+    EXPECT_EQ(about.name, "About");
+    EXPECT_EQ(about.title, "Form2");
+    EXPECT_EQ(about.client.width, 8010);
+    EXPECT_EQ(about.client.height, 6570);
+    EXPECT_FALSE(about.position);  // where the system puts new windows
+    EXPECT_FALSE(about.resizable);
+    EXPECT_FALSE(about.font);
+    EXPECT_EQ(kIconPointerHotspotX, 15);
+    EXPECT_EQ(kIconPointerHotspotY, 0);
+}
+
+TEST(ProgramTexts, AsTheUserReadsThem) {
+    EXPECT_EQ(kOverflowText, "Dépassement");
+    EXPECT_EQ(kOverflowTip, "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre "
+                            "puis cliquez à nouveau sur « Calculer ».");
+    EXPECT_EQ(kProgressText, "Calcul en cours…");
+    EXPECT_EQ(kCancelText, "Annuler");
+    EXPECT_EQ(kQuietTime.count(), 500);
+    EXPECT_EQ(kProgressSteps, 1000);
+}
+
+TEST(ProgramIdentity, NameVersionAndAuthor) {
+    EXPECT_EQ(kProgramName, "Orvelin");
+    EXPECT_EQ(kProgramVersion, "1.00");
+    EXPECT_EQ(kProgramVersionMajor, 1);
+    EXPECT_EQ(kApplicationId, "org.orvelin.Orvelin");
+    EXPECT_EQ(kAuthorName, "L'équipe Orvelin");
+    EXPECT_EQ(kAuthorEmail, "contact@orvelin.example");
+}
+
+}  // namespace
