@@ -93,8 +93,8 @@ std::int64_t Magnitude(const ScannedNumber& number) {
     if (first == std::string::npos) {
         return std::numeric_limits<std::int64_t>::min();  // zero: never out of range
     }
-    const std::int64_t position = first < point ? static_cast<std::int64_t>(point - first - 1)
-                                                : -static_cast<std::int64_t>(first - point);
+    const std::int64_t position =
+        first < point ? static_cast<std::int64_t>(point - first - 1) : -static_cast<std::int64_t>(first - point);
     return std::clamp(position, -kFar, kFar) + exponent;
 }
 
@@ -111,8 +111,8 @@ double ReadNumber(std::string_view text) {
         digits += number->exponent;
     }
     double value = 0.0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value,
-                                              std::chars_format::general);
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         value = Magnitude(*number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;

@@ -42,14 +42,14 @@ private:
     bool StepsLeftEven() const;
     void HandleExit(double before, double middle, double after);
 
-    double growth_;   // 1 + MonthlyRate, the same in every step
+    double growth_;  // 1 + MonthlyRate, the same in every step
     double payment_;
-    double lower_;    // the hot loop leaves when the balance is not strictly between these
+    double lower_;  // the hot loop leaves when the balance is not strictly between these
     double upper_;
     double stepCount_;
-    bool unbounded_;              // the count is 2^64 or more: more than any run can reach
-    std::uint64_t stepsLeft_;     // meaningful when !unbounded_
-    std::uint64_t stepsDone_ = 0; // could wrap only past 2^64 steps, and keeps its parity if it does
+    bool unbounded_;               // the count is 2^64 or more: more than any run can reach
+    std::uint64_t stepsLeft_;      // meaningful when !unbounded_
+    std::uint64_t stepsDone_ = 0;  // could wrap only past 2^64 steps, and keeps its parity if it does
     double balance_;
     bool finished_ = false;
     bool overflowCertain_ = false;

@@ -50,8 +50,7 @@ bool SavingsPlan::CalculatePlan(const KeepGoing& keepGoing) {
         }
     }
     state_.Balance = run.Balance();
-    const std::optional<CurrencyValue> amount =
-        run.OverflowCertain() ? std::nullopt : ToCurrency(run.Balance());
+    const std::optional<CurrencyValue> amount = run.OverflowCertain() ? std::nullopt : ToCurrency(run.Balance());
     if (!amount) {
         overflow_ = true;
         return true;

@@ -40,22 +40,24 @@ void CheckCurrencyText(std::int64_t count) {
     for (std::string_view separator : kSeparators) {
         const std::string text = CurrencyText(count, separator);
         const std::optional<std::int64_t> back = reference::ParseCurrencyText(text, separator);
-        FUZZ_CHECK(back.has_value(), "CurrencyText(%lld) wrote \"%s\", not an amount text", static_cast<long long>(count),
-                   text.c_str());
+        FUZZ_CHECK(back.has_value(), "CurrencyText(%lld) wrote \"%s\", not an amount text",
+                   static_cast<long long>(count), text.c_str());
         FUZZ_CHECK(*back == count, "CurrencyText(%lld) wrote \"%s\", which reads %lld", static_cast<long long>(count),
                    text.c_str(), static_cast<long long>(*back));
         FUZZ_CHECK(reference::Occurrences(text, separator) <= 1, "\"%s\" has more than one separator", text.c_str());
-        FUZZ_CHECK((text[0] == '-') == (count < 0), "sign of \"%s\" for %lld", text.c_str(), static_cast<long long>(count));
+        FUZZ_CHECK((text[0] == '-') == (count < 0), "sign of \"%s\" for %lld", text.c_str(),
+                   static_cast<long long>(count));
         if (exactAsDouble) {
             const std::string period = reference::Replaced(text, separator, ".");
             const double read = ReadNumber(period);
-            FUZZ_CHECK(reference::SameBits(read, asDouble), "\"%s\" reads %a, CurrencyAsDouble gives %a", period.c_str(),
-                       read, asDouble);
+            FUZZ_CHECK(reference::SameBits(read, asDouble), "\"%s\" reads %a, CurrencyAsDouble gives %a",
+                       period.c_str(), read, asDouble);
         }
     }
     if (count >= -(std::int64_t{1} << 48) && count <= (std::int64_t{1} << 48)) {
         const std::optional<CurrencyValue> again = ToCurrency(asDouble);
-        FUZZ_CHECK(again.has_value() && *again == count, "ToCurrency(CurrencyAsDouble(%lld))", static_cast<long long>(count));
+        FUZZ_CHECK(again.has_value() && *again == count, "ToCurrency(CurrencyAsDouble(%lld))",
+                   static_cast<long long>(count));
     }
 }
 
@@ -74,11 +76,13 @@ void CheckNumberText(double value) {
     for (std::string_view separator : kSeparators) {
         const std::string text = NumberText(value, separator);
         const std::string expected = reference::NumberText(value, separator);
-        FUZZ_CHECK(text == expected, "NumberText(%a) wrote \"%s\", expected \"%s\"", value, text.c_str(), expected.c_str());
+        FUZZ_CHECK(text == expected, "NumberText(%a) wrote \"%s\", expected \"%s\"", value, text.c_str(),
+                   expected.c_str());
         if (!std::isfinite(value)) {
             continue;
         }
-        FUZZ_CHECK(reference::SignificantDigits(text) <= 15, "\"%s\" has more than 15 significant digits", text.c_str());
+        FUZZ_CHECK(reference::SignificantDigits(text) <= 15, "\"%s\" has more than 15 significant digits",
+                   text.c_str());
         FUZZ_CHECK(reference::Occurrences(text, separator) <= 1, "\"%s\" has more than one separator", text.c_str());
         const std::string period = reference::Replaced(text, separator, ".");
         for (char c : period) {

@@ -39,8 +39,8 @@ namespace {
 
 constexpr std::string_view kSeparators[] = {".", ",", "\xD9\xAB", "."};
 constexpr PlanBox kBoxes[] = {PlanBox::Capital, PlanBox::Rate, PlanBox::Payment, PlanBox::Years};
-constexpr std::size_t kTypedLength = 64;           // longer texts are set at once
-constexpr double kSmallSliceSteps = 65536.0;       // plans run again in small slices up to this many steps
+constexpr std::size_t kTypedLength = 64;      // longer texts are set at once
+constexpr double kSmallSliceSteps = 65536.0;  // plans run again in small slices up to this many steps
 
 struct Inputs {
     std::uint8_t options = 0;
@@ -65,8 +65,8 @@ Inputs Split(const std::uint8_t* data, std::size_t size) {
 }
 
 void CheckResultsEmpty(const SavingsPlan& plan, const char* when) {
-    FUZZ_CHECK(plan.FinalAmountText().empty() && plan.InterestText().empty(), "results not empty %s: \"%s\", \"%s\"", when,
-               plan.FinalAmountText().c_str(), plan.InterestText().c_str());
+    FUZZ_CHECK(plan.FinalAmountText().empty() && plan.InterestText().empty(), "results not empty %s: \"%s\", \"%s\"",
+               when, plan.FinalAmountText().c_str(), plan.InterestText().c_str());
 }
 
 void Edit(SavingsPlan& plan, PlanBox box, const std::string& text, bool typed) {
@@ -98,8 +98,8 @@ void CheckStoredFigures(const SavingsPlan& plan, const Inputs& inputs) {
     const double months = reference::ReadNumber(inputs.texts[3]) * 12.0;
     FUZZ_CHECK(reference::SameBits(state.Capital, capital), "Capital %a, text reads %a", state.Capital, capital);
     FUZZ_CHECK(reference::SameBits(state.MonthlyRate, rate), "MonthlyRate %a, text gives %a", state.MonthlyRate, rate);
-    FUZZ_CHECK(reference::SameBits(state.MonthlyPayment, payment), "MonthlyPayment %a, text reads %a", state.MonthlyPayment,
-               payment);
+    FUZZ_CHECK(reference::SameBits(state.MonthlyPayment, payment), "MonthlyPayment %a, text reads %a",
+               state.MonthlyPayment, payment);
     FUZZ_CHECK(reference::SameBits(state.MonthCount, months), "MonthCount %a, text gives %a", state.MonthCount, months);
 }
 
@@ -107,9 +107,10 @@ void CheckStoredFigures(const SavingsPlan& plan, const Inputs& inputs) {
 void CheckFinishedTexts(const SavingsPlan& plan, std::string_view separator) {
     const bool amountShown = !plan.FinalAmountText().empty();
     const bool interestShown = !plan.InterestText().empty();
-    FUZZ_CHECK((plan.Overflow() && !amountShown && !interestShown) || (!plan.Overflow() && amountShown && interestShown),
-               "finished with overflow %d, amount \"%s\", interest \"%s\"", plan.Overflow(), plan.FinalAmountText().c_str(),
-               plan.InterestText().c_str());
+    FUZZ_CHECK(
+        (plan.Overflow() && !amountShown && !interestShown) || (!plan.Overflow() && amountShown && interestShown),
+        "finished with overflow %d, amount \"%s\", interest \"%s\"", plan.Overflow(), plan.FinalAmountText().c_str(),
+        plan.InterestText().c_str());
     if (plan.Overflow()) {
         return;
     }
@@ -128,11 +129,13 @@ void CheckFinishedTexts(const SavingsPlan& plan, std::string_view separator) {
                plan.State().Balance, static_cast<long long>(stored));
     FUZZ_CHECK(reference::SignificantDigits(plan.InterestText()) <= 15, "interest \"%s\" has more than 15 digits",
                plan.InterestText().c_str());
-    FUZZ_CHECK(reference::Occurrences(plan.InterestText(), separator) <= 1, "interest \"%s\"", plan.InterestText().c_str());
+    FUZZ_CHECK(reference::Occurrences(plan.InterestText(), separator) <= 1, "interest \"%s\"",
+               plan.InterestText().c_str());
 }
 
 // The finished plan against the outcome its definition gives.
-void CheckAgainstReference(const SavingsPlan& plan, const reference::PlanOutcome& expected, std::string_view separator) {
+void CheckAgainstReference(const SavingsPlan& plan, const reference::PlanOutcome& expected,
+                           std::string_view separator) {
     FUZZ_CHECK(plan.Overflow() == expected.overflow, "overflow %d, the plan's definition gives %d", plan.Overflow(),
                expected.overflow);
     if (expected.overflow) {
@@ -157,7 +160,8 @@ void CheckSmallSlices(const PlanState& inputs, std::uint64_t slice, const refere
     for (std::uint64_t calls = 0; !run.Advance(slice); ++calls) {
         FUZZ_CHECK(calls <= static_cast<std::uint64_t>(steps), "a run of %g steps is not over after %llu slices", steps,
                    static_cast<unsigned long long>(calls));
-        FUZZ_CHECK(run.Progress() >= progress && run.Progress() <= 1.0, "progress %g after %g", run.Progress(), progress);
+        FUZZ_CHECK(run.Progress() >= progress && run.Progress() <= 1.0, "progress %g after %g", run.Progress(),
+                   progress);
         progress = run.Progress();
     }
     FUZZ_CHECK(run.Finished() && run.Progress() == 1.0, "finished run with progress %g", run.Progress());
@@ -166,13 +170,15 @@ void CheckSmallSlices(const PlanState& inputs, std::uint64_t slice, const refere
     const std::optional<CurrencyValue> amount = run.OverflowCertain() ? std::nullopt : ToCurrency(run.Balance());
     bool overflow = !amount.has_value();
     if (amount) {
-        overflow = !std::isfinite((CurrencyAsDouble(*amount) - inputs.Capital) - run.PaymentCount() * inputs.MonthlyPayment);
+        overflow =
+            !std::isfinite((CurrencyAsDouble(*amount) - inputs.Capital) - run.PaymentCount() * inputs.MonthlyPayment);
     }
     FUZZ_CHECK(overflow == expected.overflow, "slices of %llu: overflow %d, expected %d",
                static_cast<unsigned long long>(slice), overflow, expected.overflow);
     if (!overflow) {
-        FUZZ_CHECK(reference::SameBits(run.Balance(), expected.balance), "slices of %llu: balance %a, every step gives %a",
-                   static_cast<unsigned long long>(slice), run.Balance(), expected.balance);
+        FUZZ_CHECK(reference::SameBits(run.Balance(), expected.balance),
+                   "slices of %llu: balance %a, every step gives %a", static_cast<unsigned long long>(slice),
+                   run.Balance(), expected.balance);
     }
 }
 
@@ -219,8 +225,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         FUZZ_CHECK(SameInputs(plan.State(), before), "a calculation changed the figures");
         CheckFinishedTexts(plan, separator);
-        FUZZ_CHECK(expected.known, "the run finished after %d slices, but stepping the plan's definition %llu steps "
-                   "does not tell its outcome", calls + 1, static_cast<unsigned long long>(stepLimit));
+        FUZZ_CHECK(expected.known,
+                   "the run finished after %d slices, but stepping the plan's definition %llu steps "
+                   "does not tell its outcome",
+                   calls + 1, static_cast<unsigned long long>(stepLimit));
         CheckAgainstReference(plan, expected, separator);
     }
     if (expected.repeatFound && expected.repeatStep + 4 <= SavingsPlan::kSliceSteps) {

@@ -28,7 +28,8 @@ constexpr std::size_t kEveryPositionLength = 64;  // shorter inputs get a blank 
 
 constexpr char kBlanks[] = {' ', '\t', '\n'};
 // Bytes that no number continues with, a blank excepted: the period, E/e, signs and digits are left out.
-constexpr std::string_view kEnders[] = {",", "%", "x", "\x01", "\xC2\xA0", "\xFF", "a", ";", "/", std::string_view("\0", 1)};
+constexpr std::string_view kEnders[] = {",",    "%", "x", "\x01", "\xC2\xA0",
+                                        "\xFF", "a", ";", "/",    std::string_view("\0", 1)};
 
 std::uint64_t Hash(std::string_view text) {
     std::uint64_t hash = 14695981039346656037u;
@@ -39,8 +40,9 @@ std::uint64_t Hash(std::string_view text) {
 }
 
 void CheckSame(double expected, double got, const char* what, std::string_view text) {
-    FUZZ_CHECK(reference::SameBits(expected, got), "%s: %a (bits %016llx) expected, %a (bits %016llx) read, text of %zu bytes",
-               what, expected, static_cast<unsigned long long>(reference::Bits(expected)), got,
+    FUZZ_CHECK(reference::SameBits(expected, got),
+               "%s: %a (bits %016llx) expected, %a (bits %016llx) read, text of %zu bytes", what, expected,
+               static_cast<unsigned long long>(reference::Bits(expected)), got,
                static_cast<unsigned long long>(reference::Bits(got)), text.size());
 }
 

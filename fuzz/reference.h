@@ -15,14 +15,14 @@
 #include <string_view>
 
 // Stops the run with a message that libFuzzer keeps next to the input that caused it.
-#define FUZZ_CHECK(condition, ...)                                                       \
-    do {                                                                                 \
-        if (!(condition)) {                                                              \
+#define FUZZ_CHECK(condition, ...)                                                             \
+    do {                                                                                       \
+        if (!(condition)) {                                                                    \
             std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
-            std::fprintf(stderr, "  " __VA_ARGS__);                                      \
-            std::fprintf(stderr, "\n");                                                  \
-            std::abort();                                                                \
-        }                                                                                \
+            std::fprintf(stderr, "  " __VA_ARGS__);                                            \
+            std::fprintf(stderr, "\n");                                                        \
+            std::abort();                                                                      \
+        }                                                                                      \
     } while (0)
 
 namespace reference {
@@ -243,10 +243,10 @@ inline std::string Replaced(std::string text, std::string_view from, std::string
 struct PlanOutcome {
     bool known = false;
     bool overflow = false;
-    double balance = 0.0;     // when known and not an overflow: the balance after every step
-    std::int64_t amount = 0;  // when known and not an overflow
-    double interest = 0.0;    // when known and not an overflow
-    bool repeatFound = false; // the balance came back to the same bits two steps later...
+    double balance = 0.0;          // when known and not an overflow: the balance after every step
+    std::int64_t amount = 0;       // when known and not an overflow
+    double interest = 0.0;         // when known and not an overflow
+    bool repeatFound = false;      // the balance came back to the same bits two steps later...
     std::uint64_t repeatStep = 0;  // ...at this step
 };
 
@@ -289,7 +289,8 @@ inline PlanOutcome Plan(double capital, double monthlyRate, double payment, doub
     }
     if (!settled) {
         const bool beyond = !ToCurrency(balance).has_value();
-        const bool pushedOut = growth >= 1.0 && ((balance > 0.0 && payment >= 0.0) || (balance < 0.0 && payment <= 0.0));
+        const bool pushedOut =
+            growth >= 1.0 && ((balance > 0.0 && payment >= 0.0) || (balance < 0.0 && payment <= 0.0));
         if (beyond && std::isfinite(balance) && pushedOut) {
             outcome.known = true;
             outcome.overflow = true;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Checks the Linux package of a built tree (first argument, default build): the desktop entry and AppStream
-# metainfo validate cleanly, "cmake --install" and the .deb put every file in its place, and the installed
+# Checks the Linux package of a built tree (first argument, default build): the desktop entry and the
+# AppStream metainfo CMake configured validate cleanly, the changelog's newest entry and the metainfo's
+# newest release are the project's version, "cmake --install" and the .deb put every file in its place,
+# the manual page formats without a warning, lintian finds nothing to warn about, and the installed
 # /usr/bin/orvelin opens its "Orvelin" window under Xvfb. The package is removed again at the end.
 set -euo pipefail
 
@@ -10,14 +12,10 @@ source tools/common.sh
 build=$requested_build
 app_id=org.orvelin.Orvelin
 
-step() { printf '\n== %s\n' "$*"; }
-ok() { printf 'ok: %s\n' "$*"; }
-fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
-
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
-install_missing desktop-file-utils appstream dpkg-dev xvfb xauth xdotool x11-utils
+install_missing desktop-file-utils appstream dpkg-dev lintian man-db xvfb xauth xdotool x11-utils
 
 # Every file the program installs, relative to the prefix.
 expected=(
@@ -26,6 +24,8 @@ expected=(
     "share/metainfo/$app_id.metainfo.xml"
     "share/icons/hicolor/scalable/apps/$app_id.svg"
     share/doc/orvelin/copyright
+    share/doc/orvelin/changelog.gz
+    share/man/man1/orvelin.1.gz
 )
 icon_sizes=(16 24 32 48 64 128 256)
 for size in "${icon_sizes[@]}"; do
@@ -50,46 +50,43 @@ check_tree() {
     ok "all ${#expected[@]} files in place under $root/usr, icons of the right sizes"
 }
 
+step "build folder $build"
+# The version project() gives, which every file below that names a version must carry.
+version=$(cache_value "$build" CMAKE_PROJECT_VERSION)
+# A no-op when the build is up to date; it re-runs the configuration when a CMake file or a configured
+# resource changed.
+cmake --build "$build" --target orvelin orvelin_docs
+ok "built, version $version"
+
 step "desktop entry"
 output=$(desktop-file-validate "resources/$app_id.desktop" 2>&1) || fail "desktop-file-validate: $output"
 [ -z "$output" ] || fail "desktop-file-validate printed: $output"
 ok "desktop-file-validate printed nothing"
 
+step "Debian changelog"
+changelog_version=$(dpkg-parsechangelog -l resources/changelog -S Version)
+[ "$changelog_version" = "$version" ] \
+    || fail "resources/changelog's newest entry is $changelog_version, not $version: add an entry for $version"
+# The release's day as the changelog gives it, without moving it to this machine's time zone.
+read -r _ day month year _ <<<"$(dpkg-parsechangelog -l resources/changelog -S Date)"
+release_date=$(date -d "$day $month $year" +%F)
+ok "the newest entry is $version, of $release_date"
+
 step "AppStream metainfo"
-metainfo=resources/$app_id.metainfo.xml
+# The configured file, which is the one installed.
+metainfo=$build/resources/$app_id.metainfo.xml
+[ -f "$metainfo" ] || fail "no $metainfo: is cmake/Resources.cmake included?"
 output=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli: $output"
 printf '%s\n' "$output"
 # Errors, warnings and infos fail, but one: AppStream 0.16 (Debian 12) does not know <developer> yet, which
 # the file gives beside the older <developer_name>.
 notes=$(grep -E '^(E|W|I):' <<<"$output" | grep -Ev '^I: [^ ]+ unknown-tag developer$' || true)
 [ -z "$notes" ] || fail "appstreamcli reported: $notes"
-python3 - "$metainfo" <<'PYTHON' || fail "$metainfo lacks what the software centres show"
-import sys
-import xml.etree.ElementTree as ET
-
-lang = "{http://www.w3.org/XML/1998/namespace}lang"
-root = ET.parse(sys.argv[1]).getroot()
-def texts(tag):
-    return {element.get(lang, ""): element.text for element in root.findall(tag)}
-checks = {
-    "id": root.findtext("id") == "org.orvelin.Orvelin",
-    "launchable": root.findtext("launchable[@type='desktop-id']") == "org.orvelin.Orvelin.desktop",
-    "French name": texts("name").get("fr") == "Orvelin",
-    "French summary": bool(texts("summary").get("fr")),
-    "release 1.00 in 2026": [(r.get("version"), r.get("date", "")[:4]) for r in root.iter("release")][:1] == [("1.00", "2026")],
-    "content rating": root.find("content_rating") is not None,
-    "developer": bool(root.findtext("developer/name")) and bool(root.findtext("developer_name")),
-}
-for name, good in checks.items():
-    print(("ok" if good else "MISSING") + ": " + name)
-sys.exit(0 if all(checks.values()) else 1)
-PYTHON
+python3 tools/check_metainfo.py "$metainfo" "$app_id" "$version" "$release_date" \
+    || fail "$metainfo lacks what the software centres show"
 ok "appstreamcli validate passed with no warning; the fields are there"
 
 step "cmake --install into a scratch folder"
-[ -f "$build/CMakeCache.txt" ] || fail "$build is not a configured build folder"
-# A no-op when the build is up to date; it re-runs the configuration when a CMake file changed.
-cmake --build "$build" --target orvelin
 stage=$(mktemp -d)
 packages_before=$(mktemp)
 trap 'rm -rf "$stage" "$packages_before"' EXIT
@@ -97,6 +94,19 @@ DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 [ -n "$(ls -A "$stage")" ] || fail "cmake --install installed nothing: is cmake/Install.cmake included?"
 (cd "$stage" && find . -type f | sort)
 check_tree "$stage"
+
+step "manual page"
+page=$stage/usr/share/man/man1/orvelin.1.gz
+# As lintian formats it: any message of groff's, a bad request or a line it cannot fit, is a fault.
+output=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) \
+    || fail "man could not format $page: $output"
+[ -z "$output" ] || fail "man --warnings printed: $output"
+# The page's NOM line feeds whatis and apropos.
+whatis_line=$(lexgrog "$page") || fail "lexgrog finds no NOM line in $page"
+echo "$whatis_line"
+grep -q "\"orvelin - " <<<"$whatis_line" || fail "the NOM line does not start with \"orvelin -\""
+zcat "$page" | grep -qF "Orvelin $version" || fail "the page's header does not name Orvelin $version"
+ok "orvelin.1.gz formats without a warning"
 
 step "Debian package"
 [ -f "$build/CPackConfig.cmake" ] || fail "$build has no CPackConfig.cmake: is cmake/Install.cmake included?"
@@ -116,8 +126,18 @@ for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils font
     tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$dependency" || fail "Depends lacks $dependency"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = orvelin ] || fail "package name is not orvelin"
-[ "$(dpkg-deb -f "$deb" Version)" = 1.00 ] || fail "package version is not 1.00"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 ok "control fields as expected"
+
+step "lintian"
+lintian --version
+# Every tag is printed, down to the informational ones; errors and warnings fail. Lintian's own exit
+# status is left to say whether it ran at all.
+output=$(lintian --display-info --fail-on none "$deb" 2>&1) || fail "lintian did not run: $output"
+printf '%s\n' "$output"
+faults=$(grep -E '^[EW]: ' <<<"$output" || true)
+[ -z "$faults" ] || fail "lintian reported: $faults"
+ok "lintian: no error, no warning"
 
 step "install the package"
 was_installed=no

@@ -1,5 +1,6 @@
-# Shared by tools/run.sh and tools/test.sh: installs what is missing on Debian 12, then configures and
-# builds the project in build/ (or $ORVELIN_BUILD_DIR).
+# Shared by the scripts in tools/: installs what is missing on Debian 12, configures and builds the
+# project in build/ (or $ORVELIN_BUILD_DIR), and gives the check scripts their report and a reader of a
+# build folder's CMake cache.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -30,4 +31,20 @@ install_missing() {
 configure_and_build() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
     cmake --build "$build" --parallel
+}
+
+# The check scripts' report: a heading per step, a line per passed check, and the first failure ends the
+# script.
+step() { printf '\n== %s\n' "$*"; }
+ok() { printf 'ok: %s\n' "$*"; }
+fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
+
+# $1: a configured build folder, $2: a cache entry; prints the entry's value, so that the checks compare
+# with what CMake was given (the project's version, the author credit) instead of typing it again. Used
+# as var=$(cache_value ...) so that a missing entry ends the script.
+cache_value() {
+    local cache=$1/CMakeCache.txt
+    [ -f "$cache" ] || fail "$1 is not a configured build folder"
+    grep -q "^$2:[A-Z]*=" "$cache" || fail "$cache has no $2"
+    sed -n "s/^$2:[A-Z]*=//p" "$cache"
 }

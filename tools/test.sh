@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test: the Debian package check, the Windows cross-build check, the
+# Builds the program and runs every test: the layout of the sources, the Debian package check, the Windows cross-build check, the
 # whole suite again under ASan and UBSan (clang), each fuzz target of the core for a short while
 # (ORVELIN_FUZZ_SECONDS, 30 by default), and last the CTest suite of this build (core, windows, the
 # smoke test under Xvfb, the scale runs).
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${packages[@]}"
+bash "$root/tools/check_format.sh"
 configure_and_build -DORVELIN_WARNINGS_AS_ERRORS=ON
 bash "$root/tools/check_package.sh" "$build"
 bash "$root/tools/check_windows.sh"

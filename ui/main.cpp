@@ -1,5 +1,5 @@
-#include "form1.h"
 #include "app_setup.h"
+#include "form1.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "number_texts.h"
 #include "plan_run.h"
+#include "number_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,15 +61,16 @@ TEST_P(StepCountTest, CountsWholeMonthsFromOne) {
     EXPECT_EQ(run.PaymentCount(), 1.0 + GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, StepCountTest,
-    testing::Values(CountCase{"None", 0.0, 0.0}, CountCase{"BelowOne", 0.99, 0.0}, CountCase{"Negative", -12.0, 0.0},
-                    CountCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0.0},
-                    CountCase{"One", 1.0, 1.0}, CountCase{"Fraction", 3.6, 3.0}, CountCase{"YearAndHalf", 18.0, 18.0},
-                    CountCase{"TwoTo53PlusTwo", 9007199254740994.0, 9007199254740994.0},
-                    CountCase{"TwoTo64", 18446744073709551616.0, 18446744073709551616.0},
-                    CountCase{"Huge", 1.2e300, 1.2e300}),
-    [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Months, StepCountTest,
+                         testing::Values(CountCase{"None", 0.0, 0.0}, CountCase{"BelowOne", 0.99, 0.0},
+                                         CountCase{"Negative", -12.0, 0.0},
+                                         CountCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), 0.0},
+                                         CountCase{"One", 1.0, 1.0}, CountCase{"Fraction", 3.6, 3.0},
+                                         CountCase{"YearAndHalf", 18.0, 18.0},
+                                         CountCase{"TwoTo53PlusTwo", 9007199254740994.0, 9007199254740994.0},
+                                         CountCase{"TwoTo64", 18446744073709551616.0, 18446744073709551616.0},
+                                         CountCase{"Huge", 1.2e300, 1.2e300}),
+                         [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
 
 TEST(PlanRunTest, WorkedPlanMatchesEveryStep) {
     const PlanState state = Plan(100, 12.0 / 1200.0, 10, 12);
@@ -100,8 +101,8 @@ TEST(PlanRunTest, SlicesOfAnySizeGiveTheSameBalance) {
 // that can be run step by step.
 struct SettleCase {
     const char* name;
-    PlanState plan;      // MonthCount is the count run step by step
-    double hugeMonths;   // same parity as the plan's count
+    PlanState plan;     // MonthCount is the count run step by step
+    double hugeMonths;  // same parity as the plan's count
 };
 
 // Rows show by name in test listings, not as bytes.
@@ -120,19 +121,18 @@ TEST_P(EarlyExitTest, HugeCountsEndAsEveryStepWould) {
     EXPECT_EQ(run.StepCount(), std::floor(c.hugeMonths));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, EarlyExitTest,
-    testing::Values(
-        SettleCase{"NothingMoves", Plan(100, 0, 0, 10), 1e300},
-        SettleCase{"ConvergesToFixedPoint", Plan(100, -0.01, 10, 20000), 1.2e300},
-        SettleCase{"DecaysToZero", Plan(5000, -0.5, 0, 3000), 18446744073709551616.0},
-        SettleCase{"AlternatesEvenCount", Plan(3, -2.0, 0, 1000), 9007199254740992.0},
-        SettleCase{"AlternatesOddCount", Plan(3, -2.0, 0, 1001), 4503599627370497.0},
-        SettleCase{"InfinityAlternatesEven", Plan(1, -4.0, 0, 2000), 1e300},
-        SettleCase{"InfinityAlternatesOdd", Plan(1, -4.0, 0, 2001), 4503599627370497.0},
-        SettleCase{"ZeroSignSettles", Plan(-0.0, 0, 0, 9), 1e20},
-        SettleCase{"NotANumberStays", Plan(0, kInf, 0, 10), 1e300}),
-    [](const testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plans, EarlyExitTest,
+                         testing::Values(SettleCase{"NothingMoves", Plan(100, 0, 0, 10), 1e300},
+                                         SettleCase{"ConvergesToFixedPoint", Plan(100, -0.01, 10, 20000), 1.2e300},
+                                         SettleCase{"DecaysToZero", Plan(5000, -0.5, 0, 3000), 18446744073709551616.0},
+                                         SettleCase{"AlternatesEvenCount", Plan(3, -2.0, 0, 1000), 9007199254740992.0},
+                                         SettleCase{"AlternatesOddCount", Plan(3, -2.0, 0, 1001), 4503599627370497.0},
+                                         SettleCase{"InfinityAlternatesEven", Plan(1, -4.0, 0, 2000), 1e300},
+                                         SettleCase{"InfinityAlternatesOdd", Plan(1, -4.0, 0, 2001),
+                                                    4503599627370497.0},
+                                         SettleCase{"ZeroSignSettles", Plan(-0.0, 0, 0, 9), 1e20},
+                                         SettleCase{"NotANumberStays", Plan(0, kInf, 0, 10), 1e300}),
+                         [](const testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
 
 TEST(PlanRunTest, GrowthPastTheAmountRangeEndsAsOverflow) {
     // 10^9 years at 5 %, and a zero rate with payments that pass the range long before the last month.
@@ -146,8 +146,8 @@ TEST(PlanRunTest, GrowthPastTheAmountRangeEndsAsOverflow) {
 
 TEST(PlanRunTest, OverflowKnownBeforeAnyStep) {
     // Payments that no double can total, an infinite capital or an endless count leave no interest to show.
-    for (const PlanState& state : {Plan(0, 0, 1e300, 1e10), Plan(kInf, 0, 1, 12), Plan(0, 0, 0, kInf),
-                                   Plan(0, 0, -1e300, 1e10)}) {
+    for (const PlanState& state :
+         {Plan(0, 0, 1e300, 1e10), Plan(kInf, 0, 1, 12), Plan(0, 0, 0, kInf), Plan(0, 0, -1e300, 1e10)}) {
         const PlanRun run(state);
         EXPECT_TRUE(run.Finished());
         EXPECT_TRUE(run.OverflowCertain());
@@ -197,8 +197,8 @@ TEST(PlanRunProperty, EarlyExitsAreExact) {
                 << "plan " << i << ": overflow called but every step gives " << expected;
         } else {
             ASSERT_EQ(Bits(run.Balance()), Bits(expected))
-                << "plan " << i << ": " << state.Capital << ", " << state.MonthlyRate << ", "
-                << state.MonthlyPayment << ", " << steps << " steps";
+                << "plan " << i << ": " << state.Capital << ", " << state.MonthlyRate << ", " << state.MonthlyPayment
+                << ", " << steps << " steps";
         }
     }
     // The sample must exercise the exits, or the comparison above proves little.

@@ -55,20 +55,20 @@ TEST_P(WorkedResultsTest, TypedFiguresGiveTheResultTexts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Plans, WorkedResultsTest,
-    testing::Combine(
-        testing::Values(WorkedCase{"OneYear", "100", "12", "10", "1", "250.7758", "20.7758"},
-                        WorkedCase{"TwoYears", "100", "6", "10", "2", "378.3071", "28.3071"},
-                        WorkedCase{"ZeroRate", "100", "0", "10", "1", "230", "0"},
-                        WorkedCase{"ZeroYears", "100", "12", "10", "0", "110", "0"},
-                        WorkedCase{"NegativeYears", "100", "12", "10", "-1", "110", "0"},
-                        WorkedCase{"NothingTyped", "", "", "", "", "0", "0"},
-                        WorkedCase{"ThreeAndAHalfMonths", "100", "12", "10", "0.3", "143.6341", "3.63409999999999"},
-                        WorkedCase{"NegativeRate", "1000", "-5", "20", "3", "1547.5432", "-192.4568"},
-                        WorkedCase{"LongPlan", "5000", "3.5", "150", "25", "84123.6211", "33973.6211"},
-                        // A fused multiply-add in the loop would end at ...1903.
-                        WorkedCase{"SeparateRounding", "12345000000", "3", "333.33", "5", "14340181104.1902",
-                                   "1995160771.0602"}),
-        testing::Values(".", ",")),
+    testing::Combine(testing::Values(WorkedCase{"OneYear", "100", "12", "10", "1", "250.7758", "20.7758"},
+                                     WorkedCase{"TwoYears", "100", "6", "10", "2", "378.3071", "28.3071"},
+                                     WorkedCase{"ZeroRate", "100", "0", "10", "1", "230", "0"},
+                                     WorkedCase{"ZeroYears", "100", "12", "10", "0", "110", "0"},
+                                     WorkedCase{"NegativeYears", "100", "12", "10", "-1", "110", "0"},
+                                     WorkedCase{"NothingTyped", "", "", "", "", "0", "0"},
+                                     WorkedCase{"ThreeAndAHalfMonths", "100", "12", "10", "0.3", "143.6341",
+                                                "3.63409999999999"},
+                                     WorkedCase{"NegativeRate", "1000", "-5", "20", "3", "1547.5432", "-192.4568"},
+                                     WorkedCase{"LongPlan", "5000", "3.5", "150", "25", "84123.6211", "33973.6211"},
+                                     // A fused multiply-add in the loop would end at ...1903.
+                                     WorkedCase{"SeparateRounding", "12345000000", "3", "333.33", "5",
+                                                "14340181104.1902", "1995160771.0602"}),
+                     testing::Values(".", ",")),
     [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& info) {
         return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param)[0] == ',' ? "French" : "English");
     });
@@ -145,19 +145,18 @@ TEST_P(OverflowTest, ReportsAnOverflowInsteadOfAnAmount) {
     EXPECT_EQ(plan.FinalAmountText(), "2");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, OverflowTest,
-    testing::Values(OverflowCase{"LargestAmountFits", "922337203685477", "0", "0", "0", false},
-                    OverflowCase{"NextAmountDoesNot", "922337203685478", "0", "0", "0", true},
-                    OverflowCase{"MostNegativeFits", "-922337203685477.625", "0", "0", "0", false},
-                    OverflowCase{"BelowMostNegative", "-922337203685477.75", "0", "0", "0", true},
-                    OverflowCase{"CapitalTooLargeToRead", "1e400", "0", "0", "1", true},
-                    OverflowCase{"BalanceBeyondDoubles", "1e308", "1e6", "0", "1", true},
-                    OverflowCase{"BillionYearsAtFivePercent", "100", "5", "10", "1e9", true},
-                    OverflowCase{"PaymentsBeyondDoubles", "0", "-1200", "1e300", "1e10", true},
-                    OverflowCase{"EndlessYears", "100", "0", "0", "1e400", true},
-                    OverflowCase{"RateTooLargeToRead", "0", "1e400", "0", "1", true}),
-    [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Plans, OverflowTest,
+                         testing::Values(OverflowCase{"LargestAmountFits", "922337203685477", "0", "0", "0", false},
+                                         OverflowCase{"NextAmountDoesNot", "922337203685478", "0", "0", "0", true},
+                                         OverflowCase{"MostNegativeFits", "-922337203685477.625", "0", "0", "0", false},
+                                         OverflowCase{"BelowMostNegative", "-922337203685477.75", "0", "0", "0", true},
+                                         OverflowCase{"CapitalTooLargeToRead", "1e400", "0", "0", "1", true},
+                                         OverflowCase{"BalanceBeyondDoubles", "1e308", "1e6", "0", "1", true},
+                                         OverflowCase{"BillionYearsAtFivePercent", "100", "5", "10", "1e9", true},
+                                         OverflowCase{"PaymentsBeyondDoubles", "0", "-1200", "1e300", "1e10", true},
+                                         OverflowCase{"EndlessYears", "100", "0", "0", "1e400", true},
+                                         OverflowCase{"RateTooLargeToRead", "0", "1e400", "0", "1", true}),
+                         [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
 
 TEST(SavingsPlanTest, HugeCountThatSettlesEndsWithItsResult) {
     // Nothing changes month to month, so 10^298 years take no time and the interest stays 0.

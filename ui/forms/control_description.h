@@ -16,17 +16,17 @@ struct ControlDescription {
     std::string_view name{};
     ControlKind kind = ControlKind::Label;
     std::string_view container{};  // the window's name, or a frame's
-    std::string text{};           // a picture's is the file name of its picture among the resources
+    std::string text{};            // a picture's is the file name of its picture among the resources
     TwipsRect rect{};
-    std::optional<FontSpec> font{};          // nothing: the system's
-    std::optional<Rgb> textColour{};         // nothing: the system's colour for the kind (a frame's caption)
-    std::optional<Rgb> backColour{};         // nothing: the system's colour for the kind
-    std::optional<TextAlignment> alignment{}; // labels and entry boxes only
-    bool wraps = false;                     // wrapped at word boundaries within the control
+    std::optional<FontSpec> font{};            // nothing: the system's
+    std::optional<Rgb> textColour{};           // nothing: the system's colour for the kind (a frame's caption)
+    std::optional<Rgb> backColour{};           // nothing: the system's colour for the kind
+    std::optional<TextAlignment> alignment{};  // labels and entry boxes only
+    bool wraps = false;                        // wrapped at word boundaries within the control
     int tabIndex = 0;
     ControlRole role = ControlRole::None;
-    std::string_view namedBy{};   // the label whose text names it to screen readers
-    std::string accessibleName{}; // what screen readers say for a control that has no text of its own
-    bool shrinksToFit = false;   // set in a smaller size when its text would not fit whole
-    bool iconPointer = false;    // the mouse pointer over it is the application icon
+    std::string_view namedBy{};    // the label whose text names it to screen readers
+    std::string accessibleName{};  // what screen readers say for a control that has no text of its own
+    bool shrinksToFit = false;     // set in a smaller size when its text would not fit whole
+    bool iconPointer = false;      // the mouse pointer over it is the application icon
 };

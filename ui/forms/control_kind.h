@@ -5,8 +5,8 @@ enum class ControlKind {
     Label,
     EntryBox,  // single line, any text, reports every change
     PushButton,
-    Frame,     // a border with a caption on its top edge, holding other controls
-    Picture,   // shows a picture from its top-left corner at the picture's own size
+    Frame,    // a border with a caption on its top edge, holding other controls
+    Picture,  // shows a picture from its top-left corner at the picture's own size
 };
 
 // Entry boxes and buttons take the keyboard focus; labels, frames and pictures never do.

@@ -14,6 +14,4 @@ PixelRect ToPixels(const TwipsRect& rect, int dpi) {
             TwipsToPixels(rect.height, dpi)};
 }
 
-int PointsToPixels(double points, int dpi) {
-    return static_cast<int>(std::lround(points * dpi / kPointsPerInch));
-}
+int PointsToPixels(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / kPointsPerInch)); }

@@ -39,8 +39,9 @@ std::vector<const ControlDescription*> WindowDescription::TabOrder() const {
             order.push_back(&control);
         }
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const ControlDescription* a, const ControlDescription* b) { return a->tabIndex < b->tabIndex; });
+    std::stable_sort(order.begin(), order.end(), [](const ControlDescription* a, const ControlDescription* b) {
+        return a->tabIndex < b->tabIndex;
+    });
     return order;
 }
 

@@ -21,10 +21,10 @@ struct WindowDescription {
 
     std::string_view name{};
     std::string title{};
-    Size client{};                  // client area, in twips
-    std::optional<Point> position{}; // client area's top-left corner on the screen; nothing: the system's place
+    Size client{};                    // client area, in twips
+    std::optional<Point> position{};  // client area's top-left corner on the screen; nothing: the system's place
     bool resizable = false;
-    std::optional<FontSpec> font{}; // for what has no font of its own, such as a progress window
+    std::optional<FontSpec> font{};  // for what has no font of its own, such as a progress window
     std::vector<ControlDescription> controls{};
 
     // The control of that name; the program stops when there is none, since the description is fixed.

@@ -13,7 +13,6 @@
 #include <QStyleFactory>
 #include <QTimer>
 
-
 void SetUpApplication(QApplication& app) {
     // Fusion draws group boxes, labels and buttons with the palette's colours on every platform; a native
     // Windows style would ignore a frame's background.

@@ -137,8 +137,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
             }
         }
         if (control.iconPointer) {
-            widget->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"), kIconPointerHotspotX,
-                                      kIconPointerHotspotY));
+            widget->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"),
+                                      kIconPointerHotspotX, kIconPointerHotspotY));
         }
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);

@@ -76,13 +76,13 @@ std::vector<Row> Form1Rows() {
               kNoAlignment, 1)},
         {f, C("Label2", K::Label, "Frame1", "Capital versé", {360, 480, 2415, 375}, kArial12, Rgb{0, 0, 0}, kInputs,
               kCentre, 2)},
-        {f, NamedBy(C("Text1", K::EntryBox, "Frame1", "", {3240, 360, 2055, 495}, kArial14, kSystem, kSystem, kCentre, 3,
-                      R::CapitalInput),
+        {f, NamedBy(C("Text1", K::EntryBox, "Frame1", "", {3240, 360, 2055, 495}, kArial14, kSystem, kSystem, kCentre,
+                      3, R::CapitalInput),
                     "Label2")},
         {f, C("Label3", K::Label, "Frame1", "Taux actuel annuel", {120, 1080, 2775, 375}, kArial12, kSystem, kInputs,
               kCentre, 4)},
-        {f, NamedBy(C("Text2", K::EntryBox, "Frame1", "", {3240, 960, 1335, 495}, kArial14, kSystem, kSystem, kCentre, 5,
-                      R::RateInput),
+        {f, NamedBy(C("Text2", K::EntryBox, "Frame1", "", {3240, 960, 1335, 495}, kArial14, kSystem, kSystem, kCentre,
+                      5, R::RateInput),
                     "Label3")},
         {f, C("Label4", K::Label, "Frame1", "Versement mensuel", {120, 1800, 2775, 375}, kArial12, kSystem, kInputs,
               kCentre, 6)},
@@ -98,8 +98,8 @@ std::vector<Row> Form1Rows() {
               kNoAlignment, 10, R::Calculate)},
         {f, C("Frame2", K::Frame, "Frame1", "Résultats des opérations", {360, 3240, 8535, 2655}, kArial12, kBlue,
               kResults, kNoAlignment, 11)},
-        {f, C("Label6", K::Label, "Frame2", "Capital plus intérêts disponibles", {240, 480, 3975, 375}, kArial12, kSystem,
-              kResults, kRight, 12)},
+        {f, C("Label6", K::Label, "Frame2", "Capital plus intérêts disponibles", {240, 480, 3975, 375}, kArial12,
+              kSystem, kResults, kRight, 12)},
         {f, Shrinking(NamedBy(C("Label7", K::Label, "Frame2", "", {4680, 480, 2775, 375}, kArial14, kSystem, kResults,
                                 kRight, 13, R::FinalAmount),
                               "Label6"))},
@@ -114,18 +114,17 @@ std::vector<Row> Form1Rows() {
 std::vector<Row> AboutRows() {
     using K = ControlKind;
     const std::string a = "About";
-    ControlDescription picture =
-        C("Picture1", K::Picture, "About", "banknote.jpg", {240, 240, 3375, 3375}, std::nullopt, kSystem, kSystem,
-          kNoAlignment, 0);
+    ControlDescription picture = C("Picture1", K::Picture, "About", "banknote.jpg", {240, 240, 3375, 3375},
+                                   std::nullopt, kSystem, kSystem, kNoAlignment, 0);
     picture.accessibleName = "Billet de banque, recto et verso";
     ControlDescription invitation =
         C("Label4", K::Label, "About",
           "Si ce logiciel vous a plus, ou si vous souhaitez le voir évoluer, n'hésitez pas à m'écrire",
           {360, 3840, 7455, 615}, kSans12, kSystem, kSystem, kLeft, 4);
     invitation.wraps = true;
-    ControlDescription address = Shrinking(C("Label5", K::Label, "About", "contact@orvelin.example",
-                                             {1680, 4560, 4215, 495}, kSans18, kRed, kSystem, kLeft, 5,
-                                             ControlRole::MailAddress));
+    ControlDescription address =
+        Shrinking(C("Label5", K::Label, "About", "contact@orvelin.example", {1680, 4560, 4215, 495}, kSans18, kRed,
+                    kSystem, kLeft, 5, ControlRole::MailAddress));
     address.accessibleName = "Écrire à contact@orvelin.example";
     address.iconPointer = true;
     return {
@@ -224,8 +223,9 @@ TEST(DescribedWindows, AboutWindow) {
 
 TEST(ProgramTexts, AsTheUserReadsThem) {
     EXPECT_EQ(kOverflowText, "Dépassement");
-    EXPECT_EQ(kOverflowTip, "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre "
-                            "puis cliquez à nouveau sur « Calculer ».");
+    EXPECT_EQ(kOverflowTip,
+              "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre "
+              "puis cliquez à nouveau sur « Calculer ».");
     EXPECT_EQ(kProgressText, "Calcul en cours…");
     EXPECT_EQ(kCancelText, "Annuler");
     EXPECT_EQ(kQuietTime.count(), 500);

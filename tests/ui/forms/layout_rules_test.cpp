@@ -28,15 +28,16 @@ TEST_P(TwipsToPixelsTest, RoundsToTheNearestPixel) {
     EXPECT_EQ(TwipsToPixels(GetParam().twips, GetParam().dpi), GetParam().pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Twips, TwipsToPixelsTest,
-    testing::Values(PixelCase{"FifteenMakeAPixelAt96", 15, 96, 1}, PixelCase{"MainWindowWidthAt96", 9345, 96, 623},
-                    PixelCase{"MainWindowWidthAt144", 9345, 144, 935},  // 934.5 rounds up
-                    PixelCase{"TenMakeAPixelAt144", 10, 144, 1}, PixelCase{"InchAt120", 1440, 120, 120},
-                    PixelCase{"JustBelowHalf", 7, 96, 0}, PixelCase{"HalfRoundsUp", 15, 48, 1},  // 0.5
-                    PixelCase{"NegativeHalfRoundsAway", -15, 48, -1}, PixelCase{"Zero", 0, 144, 0},
-                    PixelCase{"LargeWithoutOverflow", 2000000000, 192, 266666667}),
-    [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Twips, TwipsToPixelsTest,
+                         testing::Values(PixelCase{"FifteenMakeAPixelAt96", 15, 96, 1},
+                                         PixelCase{"MainWindowWidthAt96", 9345, 96, 623},
+                                         PixelCase{"MainWindowWidthAt144", 9345, 144, 935},  // 934.5 rounds up
+                                         PixelCase{"TenMakeAPixelAt144", 10, 144, 1},
+                                         PixelCase{"InchAt120", 1440, 120, 120}, PixelCase{"JustBelowHalf", 7, 96, 0},
+                                         PixelCase{"HalfRoundsUp", 15, 48, 1},  // 0.5
+                                         PixelCase{"NegativeHalfRoundsAway", -15, 48, -1}, PixelCase{"Zero", 0, 144, 0},
+                                         PixelCase{"LargeWithoutOverflow", 2000000000, 192, 266666667}),
+                         [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
 
 TEST(PointsToPixels, FontHeightsAt96And144) {
     EXPECT_EQ(PointsToPixels(12, 96), 16);
@@ -84,10 +85,11 @@ TEST(WindowLayout, RolesFindTheirControls) {
 
 TEST(TextFit, KeepsTheSizeWhenTheTextFits) {
     std::vector<int> tried;
-    EXPECT_EQ(FittedPixelSize(19, [&](int size) {
-                  tried.push_back(size);
-                  return true;
-              }),
+    EXPECT_EQ(FittedPixelSize(19,
+                              [&](int size) {
+                                  tried.push_back(size);
+                                  return true;
+                              }),
               19);
     EXPECT_EQ(tried, std::vector<int>{19});
 }

@@ -22,7 +22,8 @@ QList<AboutWindow*> AboutWindows() {
 }
 
 QString MailTarget() {
-    return QStringLiteral("mailto:") + QString::fromUtf8(kAuthorEmail.data(), static_cast<qsizetype>(kAuthorEmail.size()));
+    return QStringLiteral("mailto:") +
+           QString::fromUtf8(kAuthorEmail.data(), static_cast<qsizetype>(kAuthorEmail.size()));
 }
 
 // Puts `folder` first on PATH for as long as it lives.
@@ -105,9 +106,10 @@ private slots:
         const QString record = folder.filePath(QStringLiteral("record"));
         QFile script(folder.filePath(QStringLiteral("xdg-open")));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\n{ printf '%s\\n' \"$#\" \"$@\"; pwd; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
-                         .arg(record)
-                         .toUtf8());
+        script.write(
+            QStringLiteral("#!/bin/sh\n{ printf '%s\\n' \"$#\" \"$@\"; pwd; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
+                .arg(record)
+                .toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString current = QDir::currentPath();

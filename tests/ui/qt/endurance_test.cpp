@@ -5,7 +5,6 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-
 // Long use of the windows, and hostile text through the real boxes: nothing may pile up, hang or misread.
 class EnduranceTest : public WindowFixture {
     Q_OBJECT
@@ -95,7 +94,10 @@ private slots:
         row("NUL after digits", QStringLiteral("12") + QChar(0) + QStringLiteral("5"), "12");
         row("NUL first", QString(QChar(0)) + QStringLiteral("5"), "0");
         row("lone surrogate", QStringLiteral("7") + QChar(0xD800) + QStringLiteral("1"), "7");
-        row("replacement of bad bytes", QString::fromUtf8("3\xff" "4"), "3");
+        row("replacement of bad bytes",
+            QString::fromUtf8("3\xff"
+                              "4"),
+            "3");
         row("full-width digits", QStringLiteral("\uFF11\uFF12"), "0");
         row("no-break space", QStringLiteral("1\u00A05"), "1");
         row("narrow no-break space", QStringLiteral("2\u202F5"), "2");

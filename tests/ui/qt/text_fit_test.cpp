@@ -31,7 +31,8 @@ Fit Measure(QWidget& widget) {
 
 void VerifyAllFit(QWidget& window) {
     for (QWidget* widget : window.findChildren<QWidget*>()) {
-        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) && !qobject_cast<QPushButton*>(widget)) {
+        if (!qobject_cast<QLabel*>(widget) && !qobject_cast<QGroupBox*>(widget) &&
+            !qobject_cast<QPushButton*>(widget)) {
             continue;
         }
         const Fit fit = Measure(*widget);
@@ -89,7 +90,8 @@ private slots:
         Find<QLineEdit>(QStringLiteral("Text1"))->setText(capital);
         Click(QStringLiteral("Command1"));
         const std::pair<QString, std::pair<QString, bool>> results[] = {
-            {QStringLiteral("Label7"), {amount, amountSmaller}}, {QStringLiteral("Label10"), {interest, interestSmaller}}};
+            {QStringLiteral("Label7"), {amount, amountSmaller}},
+            {QStringLiteral("Label10"), {interest, interestSmaller}}};
         for (const auto& [name, expected] : results) {
             auto* label = Find<QLabel>(name);
             QCOMPARE(label->text(), expected.first);

@@ -84,13 +84,13 @@ private:
     QString separator_;
 };
 
-#define ORVELIN_WINDOW_TEST_MAIN(TestClass)                               \
-    int main(int argc, char* argv[]) {                                    \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {             \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                      \
-        }                                                                 \
-        QApplication app(argc, argv);                                     \
-        SetUpApplication(app);                                            \
-        TestClass test;                                                   \
-        return QTest::qExec(&test, argc, argv);                           \
+#define ORVELIN_WINDOW_TEST_MAIN(TestClass)                   \
+    int main(int argc, char* argv[]) {                        \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) { \
+            qputenv("QT_QPA_PLATFORM", "offscreen");          \
+        }                                                     \
+        QApplication app(argc, argv);                         \
+        SetUpApplication(app);                                \
+        TestClass test;                                       \
+        return QTest::qExec(&test, argc, argv);               \
     }

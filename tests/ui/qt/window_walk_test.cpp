@@ -167,8 +167,9 @@ private slots:
 
         if (!described.namedBy.empty()) {
             const QString label = Q(Described(window).Control(described.namedBy).text);
-            QCOMPARE(described.kind == ControlKind::EntryBox ? widget->accessibleName() : widget->accessibleDescription(),
-                     label);
+            QCOMPARE(
+                described.kind == ControlKind::EntryBox ? widget->accessibleName() : widget->accessibleDescription(),
+                label);
         }
         if (!described.accessibleName.empty()) {
             QCOMPARE(widget->accessibleName(), Q(described.accessibleName));
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(built->size(), client);
         if (described.position) {
             QCOMPARE(built->geometry().topLeft(), QPoint(TwipsToPixels(described.position->left, kBaseDpi),
-                                          TwipsToPixels(described.position->top, kBaseDpi)));
+                                                         TwipsToPixels(described.position->top, kBaseDpi)));
         }
         QCOMPARE(built->minimumSize() == client && built->maximumSize() == client, !described.resizable);
         if (described.font) {
