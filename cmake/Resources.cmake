@@ -1,5 +1,5 @@
 # The files outside the code that carry the version and the author credit, configured from resources/*.in
-# into <build>/resources/: the Windows resource script and the AppStream metainfo. Included by the
+# into <build>/resources/: the Windows resource script with its manifest, and the AppStream metainfo. Included by the
 # top-level CMakeLists.txt whatever is built, so that a build of the core alone (the Windows check's
 # cross-build) has the resource script too.
 
@@ -100,13 +100,19 @@ foreach(part IN ITEMS MAJOR MINOR PATCH TWEAK)
     list(APPEND orvelin_rc_version_parts ${number})
 endforeach()
 list(JOIN orvelin_rc_version_parts "," ORVELIN_RC_VERSION)
+list(JOIN orvelin_rc_version_parts "." ORVELIN_MANIFEST_VERSION)
 orvelin_rc_string(ORVELIN_RC_COMPANY "${ORVELIN_AUTHOR_NAME}")
 
-configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.rc.in ${orvelin_configured_resources}/orvelin.rc @ONLY)
-# The script names its icon without a folder and the resource compilers look for it beside the script: a
-# path written into it would have to survive the script's code page, which a source folder such as
+set(ORVELIN_RESOURCE_SCRIPT ${orvelin_configured_resources}/orvelin.rc)
+configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.rc.in ${ORVELIN_RESOURCE_SCRIPT} @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.manifest.in ${orvelin_configured_resources}/orvelin.manifest
+    @ONLY)
+# The script names its files without a folder and the resource compilers look for them beside the script:
+# a path written into it would have to survive the script's code page, which a source folder such as
 # C:/Users/Clément/ does not.
-configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.ico ${orvelin_configured_resources}/orvelin.ico COPYONLY)
+foreach(file IN ITEMS orvelin.ico banknote.jpg)
+    configure_file(${PROJECT_SOURCE_DIR}/resources/${file} ${orvelin_configured_resources}/${file} COPYONLY)
+endforeach()
 
 configure_file(${PROJECT_SOURCE_DIR}/resources/${ORVELIN_APP_ID}.metainfo.xml.in
     ${orvelin_configured_resources}/${ORVELIN_APP_ID}.metainfo.xml @ONLY)

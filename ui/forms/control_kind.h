@@ -7,6 +7,7 @@ enum class ControlKind {
     PushButton,
     Frame,    // a border with a caption on its top edge, holding other controls
     Picture,  // shows a picture from its top-left corner at the picture's own size
+    ProgressBar,
 };
 
 // Entry boxes and buttons take the keyboard focus; labels, frames and pictures never do.

@@ -17,6 +17,8 @@ enum class ControlRole {
     OpenAbout,    // opens or brings forward the About window
     CloseWindow,  // closes and destroys its window
     MailAddress,  // asks the system to write to the author
+    Progress,     // how far a long calculation has got
+    CancelRun,    // stops a long calculation
 };
 
 // The figure an input role feeds, or nothing for the other roles.

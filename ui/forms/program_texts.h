@@ -11,10 +11,8 @@ inline constexpr std::string_view kOverflowTip =
     "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis cliquez à "
     "nouveau sur « Calculer ».";
 
-// A long calculation stays quiet this long; then a progress window, modal to the main window only,
+// A long calculation stays quiet this long; then the progress window, modal to the main window only,
 // shows how far it has got and lets events through, so that it can be cancelled.
 inline constexpr std::chrono::milliseconds kQuietTime{500};
-inline constexpr std::string_view kProgressText = "Calcul en cours…";
-inline constexpr std::string_view kCancelText = "Annuler";
 // The progress bar's resolution.
 inline constexpr int kProgressSteps = 1000;

@@ -5,6 +5,7 @@
 #include "caption_frame.h"
 #include "clickable_label.h"
 #include "fitted_text.h"
+#include "program_texts.h"
 #include "qt_text.h"
 #include "units.h"
 
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 #include <limits>
@@ -77,6 +79,12 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
     }
     case ControlKind::Frame:
         return new CaptionFrame(ToQString(control.text), parent);
+    case ControlKind::ProgressBar: {
+        auto* bar = new QProgressBar(parent);
+        bar->setRange(0, kProgressSteps);
+        bar->setTextVisible(false);
+        return bar;
+    }
     case ControlKind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);

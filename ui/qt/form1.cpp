@@ -3,6 +3,7 @@
 #include "about_window.h"
 #include "form1_description.h"
 #include "program_texts.h"
+#include "progress_description.h"
 #include "qt_text.h"
 
 #include <QCloseEvent>
@@ -77,10 +78,12 @@ void Form1::Command1_Click() {
             if (clock.elapsed() < kQuietTime.count()) {
                 return true;
             }
-            progress = std::make_unique<QProgressDialog>(ToQString(kProgressText), ToQString(kCancelText), 0,
+            const WindowDescription& described = ProgressDescription();
+            progress = std::make_unique<QProgressDialog>(ToQString(described.Control("Label1").text),
+                                                         ToQString(described.WithRole(ControlRole::CancelRun)->text), 0,
                                                          kProgressSteps, this);
-            progress->setObjectName(QStringLiteral("Progress"));
-            progress->setWindowTitle(windowTitle());
+            progress->setObjectName(ToQString(described.name));
+            progress->setWindowTitle(ToQString(described.title));
             progress->setWindowModality(Qt::WindowModal);
             progress->setMinimumDuration(0);
             progress->setAutoClose(false);

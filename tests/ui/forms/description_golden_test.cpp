@@ -4,6 +4,7 @@
 #include "form1_description.h"
 #include "program_identity.h"
 #include "program_texts.h"
+#include "progress_description.h"
 
 #include <gtest/gtest.h>
 
@@ -140,7 +141,23 @@ std::vector<Row> AboutRows() {
     };
 }
 
+std::vector<Row> ProgressRows() {
+    using K = ControlKind;
+    const std::string p = "Progress";
+    return {
+        {p, C("Label1", K::Label, "Progress", "Calcul en cours…", {240, 240, 5295, 375}, kArial12, kSystem, kSystem,
+              kLeft, 0)},
+        {p, C("ProgressBar1", K::ProgressBar, "Progress", "", {240, 720, 5295, 300}, std::nullopt, kSystem, kSystem,
+              kNoAlignment, 1, ControlRole::Progress)},
+        {p, C("Command1", K::PushButton, "Progress", "Annuler", {3855, 1140, 1680, 495}, kArial12, kSystem, kSystem,
+              kNoAlignment, 2, ControlRole::CancelRun)},
+    };
+}
+
 const WindowDescription& Window(const std::string& name) {
+    if (name == "Progress") {
+        return ProgressDescription();
+    }
     return name == "Form1" ? Form1Description() : AboutDescription();
 }
 
@@ -168,8 +185,10 @@ TEST_P(DescribedControl, MatchesItsRow) {
 
 std::vector<Row> AllRows() {
     std::vector<Row> rows = Form1Rows();
-    for (Row& row : AboutRows()) {
-        rows.push_back(std::move(row));
+    for (std::vector<Row> more : {AboutRows(), ProgressRows()}) {
+        for (Row& row : more) {
+            rows.push_back(std::move(row));
+        }
     }
     return rows;
 }
@@ -182,7 +201,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, DescribedControl, testing::ValuesIn(AllRows())
 // The same controls, no others, in containment order.
 TEST(DescribedWindows, HoldTheirControlsInContainmentOrder) {
     for (const auto& [window, rows] :
-         {std::pair{&Form1Description(), Form1Rows()}, std::pair{&AboutDescription(), AboutRows()}}) {
+         {std::pair{&Form1Description(), Form1Rows()}, std::pair{&AboutDescription(), AboutRows()},
+          std::pair{&ProgressDescription(), ProgressRows()}}) {
         std::vector<std::string_view> expected;
         for (const Row& row : rows) {
             expected.push_back(row.control.name);
@@ -221,13 +241,22 @@ TEST(DescribedWindows, AboutWindow) {
     EXPECT_EQ(kIconPointerHotspotY, 0);
 }
 
+TEST(DescribedWindows, ProgressWindow) {
+    const WindowDescription& progress = ProgressDescription();
+    EXPECT_EQ(progress.name, "Progress");
+    EXPECT_EQ(progress.title, "Orvelin");
+    EXPECT_EQ(progress.client.width, 5775);
+    EXPECT_EQ(progress.client.height, 1875);
+    EXPECT_FALSE(progress.position);
+    EXPECT_FALSE(progress.resizable);
+    EXPECT_EQ(progress.font, kArial12);
+}
+
 TEST(ProgramTexts, AsTheUserReadsThem) {
     EXPECT_EQ(kOverflowText, "Dépassement");
     EXPECT_EQ(kOverflowTip,
               "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre "
               "puis cliquez à nouveau sur « Calculer ».");
-    EXPECT_EQ(kProgressText, "Calcul en cours…");
-    EXPECT_EQ(kCancelText, "Annuler");
     EXPECT_EQ(kQuietTime.count(), 500);
     EXPECT_EQ(kProgressSteps, 1000);
 }

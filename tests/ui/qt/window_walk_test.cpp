@@ -37,6 +37,8 @@ const char* ExpectedClass(const ControlDescription& control) {
         return "CaptionFrame";
     case ControlKind::Picture:
         return "QLabel";
+    case ControlKind::ProgressBar:
+        return "QProgressBar";
     }
     return "";
 }

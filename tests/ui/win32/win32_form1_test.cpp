@@ -1,0 +1,322 @@
+// The main window of the Windows front end, driven as a person drives it: figures into the boxes,
+// "Calculer", the two results read back; every edit emptying them; the overflow message; the shrinking
+// of long figures; a long calculation's progress window, its cancelling, and the windows meanwhile.
+#include "about_description.h"
+#include "form1_description.h"
+#include "program_resources.h"
+#include "program_texts.h"
+#include "progress_description.h"
+#include "units.h"
+#include "win32_fixture.h"
+
+#include <commctrl.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <tuple>
+
+namespace {
+
+struct WorkedCase {
+    const char* name;
+    const wchar_t* capital;
+    const wchar_t* rate;
+    const wchar_t* payment;
+    const wchar_t* years;
+    const wchar_t* finalAmount;  // with a period; the French rows take a comma
+    const wchar_t* interest;
+};
+
+void PrintTo(const WorkedCase& c, std::ostream* out) { *out << c.name; }
+
+std::wstring WithSeparator(std::wstring text, const std::string& separator) {
+    const std::size_t at = text.find(L'.');
+    return at == std::wstring::npos ? text : text.replace(at, 1, ToWide(separator));
+}
+
+LONG FontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return -font.lfHeight;
+}
+
+// A window class of this thread, if one of its windows is visible.
+HWND VisibleOfClass(const wchar_t* className) {
+    HWND window = FindWindowExW(nullptr, nullptr, className, nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// Runs `action` once, from inside a running calculation's message handling, as soon as the progress
+// window shows; gives up after `patience` milliseconds.
+class WhenProgressShows {
+public:
+    explicit WhenProgressShows(std::function<void(HWND progress)> action) : action_(std::move(action)) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, 20, &WhenProgressShows::Tick);
+    }
+    ~WhenProgressShows() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    bool Ran() const { return ran_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        WhenProgressShows* self = current_;
+        if (!self || self->ran_) {
+            return;
+        }
+        if (HWND progress = VisibleOfClass(L"OrvelinProgress")) {
+            self->ran_ = true;
+            self->action_(progress);
+        }
+    }
+
+    std::function<void(HWND)> action_;
+    UINT_PTR timer_ = 0;
+    bool ran_ = false;
+    static inline WhenProgressShows* current_ = nullptr;
+};
+
+HWND ProgressControl(HWND progress, std::string_view name) {
+    return GetDlgItem(progress, BuiltControls::ControlId(ProgressDescription(), name));
+}
+
+}  // namespace
+
+class Win32WorkedResults : public Form1Fixture,
+                           public testing::WithParamInterface<std::tuple<WorkedCase, const char*>> {
+protected:
+    Win32WorkedResults() : Form1Fixture(std::get<1>(GetParam())) {}
+};
+
+TEST_P(Win32WorkedResults, TypedFiguresGiveTheResultTexts) {
+    const WorkedCase& c = std::get<0>(GetParam());
+    EnterPlan(c.capital, c.rate, c.payment, c.years);
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), WithSeparator(c.finalAmount, separator_));
+    EXPECT_EQ(Shown("Label10"), WithSeparator(c.interest, separator_));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plans, Win32WorkedResults,
+    testing::Combine(
+        testing::Values(WorkedCase{"OneYear", L"100", L"12", L"10", L"1", L"250.7758", L"20.7758"},
+                        WorkedCase{"TwoYears", L"100", L"6", L"10", L"2", L"378.3071", L"28.3071"},
+                        WorkedCase{"ZeroRate", L"100", L"0", L"10", L"1", L"230", L"0"},
+                        WorkedCase{"ZeroYears", L"100", L"12", L"10", L"0", L"110", L"0"},
+                        WorkedCase{"NegativeYears", L"100", L"12", L"10", L"-1", L"110", L"0"},
+                        WorkedCase{"NothingTyped", L"", L"", L"", L"", L"0", L"0"},
+                        WorkedCase{"CommaEndsTheRate", L"100", L"12,5", L"10", L"1", L"250.7758", L"20.7758"},
+                        // A lone surrogate ends the number as any other character would.
+                        WorkedCase{"LoneSurrogate",
+                                   L"100\xD800"
+                                   L"9",
+                                   L"12", L"10", L"1", L"250.7758", L"20.7758"},
+                        WorkedCase{"FullWidthDigitsAreNoDigits", L"\xFF11\xFF12", L"0", L"0", L"0", L"0", L"0"},
+                        WorkedCase{"NoBreakSpaceEnds",
+                                   L"1\x00A0"
+                                   L"5",
+                                   L"0", L"0", L"0", L"1", L"0"}),
+        testing::Values(".", ",")),
+    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& info) {
+        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param)[0] == ',' ? "French" : "English");
+    });
+
+class Win32Form1 : public Form1Fixture {};
+
+TEST_F(Win32Form1, StartsEmptyWithFocusInFirstBox) {
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+        EXPECT_EQ(Shown(box), L"") << box;
+    }
+    EXPECT_EQ(Shown("Label7"), L"");
+    EXPECT_EQ(Shown("Label10"), L"");
+    EXPECT_EQ(GetFocus(), Control("Text1"));
+}
+
+TEST_F(Win32Form1, EveryEditEmptiesBothResults) {
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
+        EnterPlan(L"100", L"12", L"10", L"1");
+        Click("Command1");
+        ASSERT_EQ(Shown("Label7"), L"250,7758");
+        // A letter after the figure changes nothing of the plan, but it is an edit all the same.
+        SetText(box, Shown(box) + L"x");
+        EXPECT_EQ(Shown("Label7"), L"") << box;
+        EXPECT_EQ(Shown("Label10"), L"") << box;
+    }
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), L"250,7758");
+}
+
+TEST_F(Win32Form1, KeysTypedIntoABoxAreEdits) {
+    EnterPlan(L"100", L"12", L"10", L"");
+    SetFocus(Control("Text4"));
+    PostMessageW(Control("Text4"), WM_CHAR, L'2', 1);
+    Pump();
+    EXPECT_EQ(Shown("Text4"), L"2");
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), L"409,4055");
+    PostMessageW(Control("Text4"), WM_CHAR, VK_BACK, 1);
+    Pump();
+    EXPECT_EQ(Shown("Text4"), L"");
+    EXPECT_EQ(Shown("Label7"), L"");
+}
+
+TEST_F(Win32Form1, EnterAndEscapeInABoxDoNothing) {
+    EnterPlan(L"100", L"12", L"10", L"1");
+    Click("Command1");
+    SetFocus(Control("Text2"));
+    PressKey(VK_RETURN);
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(IsWindowVisible(form_->Handle()));
+    EXPECT_EQ(Shown("Label7"), L"250,7758");
+    EXPECT_EQ(form_->About(), nullptr);
+}
+
+TEST_F(Win32Form1, OverflowShowsItsMessageAndTooltip) {
+    EnterPlan(L"1e400", L"0", L"0", L"1");
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), ToWide(kOverflowText));
+    EXPECT_EQ(Shown("Label10"), L"");
+    wchar_t tip[512] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form_->Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(Control("Label7"));
+    tool.lpszText = tip;
+    SendMessageW(form_->Tooltip(), TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::wstring(tip), ToWide(kOverflowTip));
+    // The figures stay as typed, and a corrected one calculates again, with no tooltip left.
+    EXPECT_EQ(Shown("Text1"), L"1e400");
+    SetText("Text1", L"1e4");
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), L"10000");
+    tip[0] = L'\0';
+    SendMessageW(form_->Tooltip(), TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(std::wstring(tip), L"");
+}
+
+TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
+    const LONG full = PointsToPixels(Form1Description().Control("Label7").font->points, kBaseDpi);
+    EnterPlan(L"250.7758", L"", L"", L"");
+    Click("Command1");
+    EXPECT_EQ(FontHeight(Control("Label7")), full);
+    EXPECT_EQ(FontHeight(Control("Label10")), full);
+    EnterPlan(L"-922337203685477.625", L"", L"", L"");
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), L"-922337203685477,5808");
+    EXPECT_LT(FontHeight(Control("Label7")), full);
+    // The capital rounds away to nothing: all of it shows as negative interest, in fifteen digits.
+    EnterPlan(L"0.000012345678901234", L"", L"", L"");
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), L"0");
+    EXPECT_EQ(FontHeight(Control("Label7")), full);
+    EXPECT_EQ(Shown("Label10"), L"-1,2345678901234E-05");
+    EXPECT_LT(FontHeight(Control("Label10")), full);
+    // Whatever the size, the whole figure fits its label.
+    for (const char* name : {"Label7", "Label10"}) {
+        HDC dc = GetDC(Control(name));
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
+        const std::wstring text = Shown(name);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+        SelectObject(dc, previous);
+        ReleaseDC(Control(name), dc);
+        RECT room{};
+        GetClientRect(Control(name), &room);
+        EXPECT_LE(extent.cx, room.right) << name;
+    }
+}
+
+TEST_F(Win32Form1, ShortPlanShowsNoProgress) {
+    bool shown = false;
+    {
+        WhenProgressShows watch([&](HWND) { shown = true; });
+        EnterPlan(L"100", L"12", L"10", L"1000");
+        Click("Command1");
+        Pump();
+    }
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(Shown("Label7").empty());
+}
+
+TEST_F(Win32Form1, LongRunShowsProgressAndCancels) {
+    // Twelve billion months, the balance growing by one each: seconds of work.
+    EnterPlan(L"100", L"0", L"1", L"1e9");
+    std::wstring title;
+    std::wstring label;
+    std::wstring button;
+    bool formDisabled = false;
+    bool ownedByForm = false;
+    WhenProgressShows watch([&](HWND progress) {
+        title = WindowText(progress);
+        label = WindowText(ProgressControl(progress, "Label1"));
+        button = WindowText(ProgressControl(progress, "Command1"));
+        formDisabled = !IsWindowEnabled(form_->Handle());
+        ownedByForm = GetWindow(progress, GW_OWNER) == form_->Handle();
+        Click(ProgressControl(progress, "Command1"));
+    });
+    Click("Command1");
+    EXPECT_TRUE(watch.Ran());
+    EXPECT_EQ(title, L"Orvelin");
+    EXPECT_EQ(label, L"Calcul en cours…");
+    EXPECT_EQ(button, L"Annuler");
+    EXPECT_TRUE(formDisabled);
+    EXPECT_TRUE(ownedByForm);
+    EXPECT_EQ(Shown("Label7"), L"");
+    EXPECT_EQ(Shown("Label10"), L"");
+    EXPECT_EQ(Shown("Text4"), L"1e9");
+    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
+    // The window is usable again and the next calculation is right.
+    SetText("Text4", L"1");
+    Click("Command1");
+    EXPECT_EQ(Shown("Label7"), L"113");
+}
+
+TEST_F(Win32Form1, EscapeCancelsALongRun) {
+    EnterPlan(L"100", L"0", L"1", L"1e9");
+    WhenProgressShows watch([&](HWND progress) {
+        SetForegroundWindow(progress);
+        SetFocus(ProgressControl(progress, "Command1"));
+        PressKey(VK_ESCAPE);
+    });
+    Click("Command1");
+    EXPECT_TRUE(watch.Ran());
+    EXPECT_EQ(Shown("Label7"), L"");
+    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+}
+
+TEST_F(Win32Form1, AboutStaysUsableAndClosingEndsTheRun) {
+    AboutWindow* about = OpenAbout();
+    ASSERT_TRUE(about);
+    HWND aboutWindow = about->Handle();
+    HWND ok = about->Controls().Handle("CommandOK");
+    EnterPlan(L"100", L"0", L"1", L"1e9");
+    bool aboutEnabled = false;
+    WhenProgressShows watch([&](HWND) {
+        // The About window answers during the run; then the main window is closed.
+        aboutEnabled = IsWindowEnabled(aboutWindow);
+        Click(ok);
+        SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    });
+    HWND form = form_->Handle();
+    Click("Command1");
+    EXPECT_TRUE(watch.Ran());
+    EXPECT_TRUE(aboutEnabled);
+    EXPECT_FALSE(IsWindow(aboutWindow));
+    EXPECT_EQ(form_->About(), nullptr);
+    EXPECT_FALSE(IsWindow(form));
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
+    EXPECT_TRUE(TakeQuitRequest());
+}
+
+TEST(Win32RegionalSettings, DecimalSeparatorFollowsTheUser) {
+    // Under wine the user's settings follow the locale the tests are started with.
+    const char* region = std::getenv("LC_ALL");
+    if (!region || !*region) {
+        GTEST_SKIP() << "no LC_ALL to tell the expected separator";
+    }
+    EXPECT_EQ(RegionalDecimalSeparator(), std::string(region).rfind("fr", 0) == 0 ? "," : ".");
+}

@@ -1,0 +1,48 @@
+#include "progress_description.h"
+
+#include "program_identity.h"
+
+#include <string>
+
+namespace {
+
+constexpr FontSpec kArial12{"Arial", 12};
+
+WindowDescription Describe() {
+    return WindowDescription{.name = "Progress",
+                             .title = std::string(kProgramName),
+                             .client = {5775, 1875},
+                             .resizable = false,
+                             .font = kArial12,
+                             .controls = {
+                                 {.name = "Label1",
+                                  .kind = ControlKind::Label,
+                                  .container = "Progress",
+                                  .text = "Calcul en cours…",
+                                  .rect = {240, 240, 5295, 375},
+                                  .font = kArial12,
+                                  .alignment = TextAlignment::Left,
+                                  .tabIndex = 0},
+                                 {.name = "ProgressBar1",
+                                  .kind = ControlKind::ProgressBar,
+                                  .container = "Progress",
+                                  .rect = {240, 720, 5295, 300},
+                                  .tabIndex = 1,
+                                  .role = ControlRole::Progress},
+                                 {.name = "Command1",
+                                  .kind = ControlKind::PushButton,
+                                  .container = "Progress",
+                                  .text = "Annuler",
+                                  .rect = {3855, 1140, 1680, 495},
+                                  .font = kArial12,
+                                  .tabIndex = 2,
+                                  .role = ControlRole::CancelRun},
+                             }};
+}
+
+}  // namespace
+
+const WindowDescription& ProgressDescription() {
+    static const WindowDescription description = Describe();
+    return description;
+}

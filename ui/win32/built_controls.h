@@ -1,0 +1,61 @@
+#pragma once
+
+#include "gdi_handles.h"
+#include "window_description.h"
+
+#include <windows.h>
+
+#include <string_view>
+#include <vector>
+
+// A window's controls built from its description as the system's own controls: every class, style,
+// rectangle, font, colour, text and tab stop comes from there, scaled to the window's dpi. The window
+// hands its colour, painting and dpi messages here and wires events by role.
+class BuiltControls {
+public:
+    // Creates every control as a child of `window`, laid out for `dpi`.
+    BuiltControls(const WindowDescription& description, HWND window, int dpi);
+
+    // The control's id in WM_COMMAND: its place in the description, from 100 up, so that no control is
+    // taken for the IDOK or IDCANCEL that Enter and Escape send.
+    static int ControlId(const WindowDescription& description, std::string_view name);
+
+    const WindowDescription& Description() const { return description_; }
+    int Dpi() const { return dpi_; }
+    HWND Handle(std::string_view name) const;
+    HWND WithRole(ControlRole role) const;
+    // The control a WM_COMMAND comes from, or nothing.
+    const ControlDescription* FromId(int id) const;
+
+    // Moves, sizes and sets the fonts of every control for a new dpi.
+    void Layout(int dpi);
+    // WM_CTLCOLORSTATIC: the control's text and background colours into `dc`; gives the background brush.
+    HBRUSH Colour(HDC dc, HWND control) const;
+    // WM_ERASEBKGND: the window's background, and each frame's inside, which a group box leaves to its
+    // window.
+    void PaintBackground(HDC dc) const;
+    // WM_DRAWITEM of a picture: its picture from the top-left corner, scaled with the dpi only, on the
+    // system's window colour.
+    void DrawPicture(const DRAWITEMSTRUCT& item) const;
+    // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
+    void SetText(HWND control, std::wstring_view text);
+
+private:
+    struct Control {
+        const ControlDescription* description;
+        HWND handle;
+        FontHandle font;
+        BrushHandle back;
+        BitmapHandle picture;
+    };
+
+    Control* Find(HWND handle);
+    const Control* Find(HWND handle) const;
+    FontHandle MakeFont(const FontSpec& font, int pixels) const;
+    void FitFont(Control& control, std::wstring_view text);
+
+    const WindowDescription& description_;
+    HWND window_;
+    int dpi_;
+    std::vector<Control> controls_;
+};

@@ -1,0 +1,148 @@
+#include "described_window.h"
+
+#include "program_resources.h"
+#include "units.h"
+#include "wide_text.h"
+
+DescribedWindow::DescribedWindow(const WindowDescription& description) : description_(description) {}
+
+DescribedWindow::~DescribedWindow() {
+    // The window goes before the fonts, brushes and icons its controls are drawn with.
+    DestroyQuietly();
+}
+
+void DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
+    int left = CW_USEDEFAULT;
+    int top = CW_USEDEFAULT;
+    if (description_.position) {
+        // Placed first for the system's dpi; WM_CREATE corrects the size for the window's own.
+        const int dpi = static_cast<int>(GetDpiForSystem());
+        left = TwipsToPixels(description_.position->left, dpi);
+        top = TwipsToPixels(description_.position->top, dpi);
+    }
+    Create({.className = className,
+            .style = style,
+            .extendedStyle = 0,
+            .title = ToWide(description_.title),
+            .left = left,
+            .top = top,
+            .width = CW_USEDEFAULT,
+            .height = CW_USEDEFAULT,
+            .owner = owner,
+            .background = nullptr,  // WM_ERASEBKGND paints it, frames included
+            .programWindow = programWindow});
+}
+
+void DescribedWindow::FitToDpi(int dpi, std::optional<POINT> topLeft) {
+    RECT frame{0, 0, TwipsToPixels(description_.client.width, dpi), TwipsToPixels(description_.client.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), static_cast<UINT>(dpi));
+    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+    int left = 0;
+    int top = 0;
+    if (topLeft) {
+        left = topLeft->x;
+        top = topLeft->y;
+    } else if (description_.position) {
+        // The described place is the client area's; the frame lies around it.
+        left = TwipsToPixels(description_.position->left, dpi) + frame.left;
+        top = TwipsToPixels(description_.position->top, dpi) + frame.top;
+    } else {
+        flags |= SWP_NOMOVE;
+    }
+    SetWindowPos(hwnd_, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top, flags);
+    // Where the frame the system draws is not the one it predicts (its caption not scaled yet, say), the
+    // client area is what must come out right: the window grows or shrinks by what is missing.
+    RECT client{};
+    GetClientRect(hwnd_, &client);
+    const int missingWidth = TwipsToPixels(description_.client.width, dpi) - client.right;
+    const int missingHeight = TwipsToPixels(description_.client.height, dpi) - client.bottom;
+    if (missingWidth != 0 || missingHeight != 0) {
+        SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + missingWidth,
+                     frame.bottom - frame.top + missingHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
+
+    bigIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
+    smallIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
+    SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+    for (const ControlDescription& control : description_.controls) {
+        if (control.iconPointer) {
+            iconPointer_ = MakeIconPointer(dpi);
+            break;
+        }
+    }
+}
+
+LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CREATE: {
+        const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+        controls_.emplace(description_, hwnd_, dpi);
+        FitToDpi(dpi, std::nullopt);
+        if (const ControlDescription* first = description_.FirstFocus()) {
+            focus_ = controls_->Handle(first->name);
+        }
+        OnCreated();
+        return 0;
+    }
+    case WM_DPICHANGED: {
+        // Laid out again for the new dpi, at the place the system suggests.
+        const int dpi = LOWORD(wParam);
+        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
+        controls_->Layout(dpi);
+        FitToDpi(dpi, POINT{suggested->left, suggested->top});
+        InvalidateRect(hwnd_, nullptr, TRUE);
+        return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+        if (HBRUSH brush = controls_->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
+            return reinterpret_cast<LRESULT>(brush);
+        }
+        break;
+    case WM_ERASEBKGND:
+        controls_->PaintBackground(reinterpret_cast<HDC>(wParam));
+        return 1;
+    case WM_DRAWITEM:
+        controls_->DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return TRUE;
+    case WM_SETCURSOR: {
+        const ControlDescription* control = controls_->FromId(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)));
+        if (control && control->iconPointer && LOWORD(lParam) == HTCLIENT && iconPointer_) {
+            SetCursor(iconPointer_.get());
+            return TRUE;
+        }
+        break;
+    }
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        if (lParam == 0) {
+            if (id == IDOK || id == IDCANCEL) {
+                OnDialogKey(id);
+            }
+            return 0;
+        }
+        if (const ControlDescription* control = controls_->FromId(id)) {
+            OnControl(*control, HIWORD(wParam));
+        }
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // The focus goes back where it was when the window is active again.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(hwnd_, focus)) {
+                focus_ = focus;
+            }
+        }
+        break;
+    case WM_SETFOCUS:
+        if (focus_) {
+            SetFocus(focus_);
+        }
+        return 0;
+    default:
+        break;
+    }
+    return NativeWindow::HandleMessage(message, wParam, lParam);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+// A window of the program and the object it was created for. Every window class has the one window
+// procedure below, which hands each message to the object's HandleMessage; the object's pointer is kept
+// with the window from WM_NCCREATE on.
+class NativeWindow {
+public:
+    NativeWindow() = default;
+    NativeWindow(const NativeWindow&) = delete;
+    NativeWindow& operator=(const NativeWindow&) = delete;
+    virtual ~NativeWindow();
+
+    // The window while it exists, else nothing.
+    HWND Handle() const { return hwnd_; }
+
+    // The program's windows that are open; the program ends when the last one closes.
+    static int OpenProgramWindows() { return openProgramWindows_; }
+
+protected:
+    struct Creation {
+        const wchar_t* className;
+        DWORD style;
+        DWORD extendedStyle;
+        std::wstring title;
+        int left;
+        int top;
+        int width;
+        int height;
+        HWND owner;
+        HBRUSH background;
+        // A window of the program, whose closing may end it; a window that serves another is not.
+        bool programWindow;
+    };
+
+    // Registers the window class on first use and creates the window.
+    void Create(const Creation& creation);
+    // Destroys the window without telling the object, as the object goes.
+    void DestroyQuietly();
+    virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The last the object hears of its window. It may delete the object.
+    virtual void Destroyed() {}
+
+    HWND hwnd_ = nullptr;
+
+private:
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    bool programWindow_ = false;
+    static int openProgramWindows_;
+};

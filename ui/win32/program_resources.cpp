@@ -1,0 +1,139 @@
+#include "program_resources.h"
+
+#include "about_description.h"
+#include "units.h"
+#include "wide_text.h"
+
+#include <commctrl.h>
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+// The name of the resource script's icon.
+constexpr wchar_t kIconResource[] = L"IDI_ICON1";
+constexpr int kPointerSize = 32;
+
+// Releases a COM interface when it goes.
+template <typename T>
+struct ComRelease {
+    void operator()(T* object) const { object->Release(); }
+};
+template <typename T>
+using ComHandle = std::unique_ptr<T, ComRelease<T>>;
+
+}  // namespace
+
+void StartWindowsProgram() {
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
+    InitCommonControlsEx(&controls);
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
+IconHandle LoadApplicationIcon(int size) {
+    return IconHandle(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), kIconResource, IMAGE_ICON, size, size, 0)));
+}
+
+IconHandle MakeIconPointer(int dpi) {
+    const int size = MulDiv(kPointerSize, dpi, kBaseDpi);
+    const IconHandle icon = LoadApplicationIcon(size);
+    ICONINFO info{};
+    if (!icon || !GetIconInfo(icon.get(), &info)) {
+        return nullptr;
+    }
+    // GetIconInfo hands over copies of the icon's two bitmaps.
+    const BitmapHandle mask(info.hbmMask);
+    const BitmapHandle colour(info.hbmColor);
+    info.fIcon = FALSE;
+    info.xHotspot = static_cast<DWORD>(MulDiv(kIconPointerHotspotX, dpi, kBaseDpi));
+    info.yHotspot = static_cast<DWORD>(MulDiv(kIconPointerHotspotY, dpi, kBaseDpi));
+    return IconHandle(CreateIconIndirect(&info));
+}
+
+BitmapHandle LoadPicture(std::string_view file) {
+    // The resource script names each picture after its file, in capitals, with an underscore for the dot.
+    std::string name(file);
+    for (char& c : name) {
+        c = c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    HMODULE module = GetModuleHandleW(nullptr);
+    HRSRC resource = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
+    HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
+    const void* bytes = loaded ? LockResource(loaded) : nullptr;
+    if (!bytes) {
+        return nullptr;
+    }
+    IWICImagingFactory* rawFactory = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&rawFactory)))) {
+        return nullptr;
+    }
+    const ComHandle<IWICImagingFactory> factory(rawFactory);
+    IWICStream* rawStream = nullptr;
+    if (FAILED(factory->CreateStream(&rawStream))) {
+        return nullptr;
+    }
+    const ComHandle<IWICStream> stream(rawStream);
+    IWICBitmapDecoder* rawDecoder = nullptr;
+    IWICBitmapFrameDecode* rawFrame = nullptr;
+    IWICFormatConverter* rawConverter = nullptr;
+    if (FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(bytes)),
+                                            SizeofResource(module, resource))) ||
+        FAILED(factory->CreateDecoderFromStream(stream.get(), nullptr, WICDecodeMetadataCacheOnLoad, &rawDecoder))) {
+        return nullptr;
+    }
+    const ComHandle<IWICBitmapDecoder> decoder(rawDecoder);
+    if (FAILED(decoder->GetFrame(0, &rawFrame))) {
+        return nullptr;
+    }
+    const ComHandle<IWICBitmapFrameDecode> frame(rawFrame);
+    if (FAILED(factory->CreateFormatConverter(&rawConverter))) {
+        return nullptr;
+    }
+    const ComHandle<IWICFormatConverter> converter(rawConverter);
+    UINT width = 0;
+    UINT height = 0;
+    if (FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                     WICBitmapPaletteTypeCustom)) ||
+        FAILED(converter->GetSize(&width, &height))) {
+        return nullptr;
+    }
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = static_cast<LONG>(width);
+    format.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first, as WIC gives them
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    void* pixels = nullptr;
+    BitmapHandle bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    if (!bitmap || FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
+        return nullptr;
+    }
+    return bitmap;
+}
+
+std::string RegionalDecimalSeparator() {
+    wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
+    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH) <= 1) {
+        return ".";
+    }
+    return ToUtf8(separator);
+}
+
+std::wstring ExecutableFolder() {
+    std::vector<wchar_t> path(MAX_PATH);
+    DWORD length = 0;
+    // A path longer than the buffer comes back cut to the buffer's size: try again with more room.
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size()) {
+        path.resize(path.size() * 2);
+    }
+    std::wstring folder(path.data(), length);
+    const std::size_t slash = folder.find_last_of(L"\\/");
+    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
+}

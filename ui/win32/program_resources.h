@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gdi_handles.h"
+
+#include <string>
+#include <string_view>
+
+// What the windows take from the executable and the system: the icon, the icon pointer, the pictures
+// built into the executable, the user's decimal separator and the program's own folder.
+
+// Once, before the first window: common controls 6 and COM for the picture decoder and the shell.
+void StartWindowsProgram();
+
+// The money bag at a size in pixels.
+IconHandle LoadApplicationIcon(int size);
+
+// The money bag as a mouse pointer for a window at `dpi`, pointing from the tip of the bag's tied top.
+IconHandle MakeIconPointer(int dpi);
+
+// A picture of the resources, named as the windows' description names it ("banknote.jpg"), decoded into
+// a bitmap at its own size; nothing when it cannot be had.
+BitmapHandle LoadPicture(std::string_view file);
+
+// The decimal separator of the user's regional settings.
+std::string RegionalDecimalSeparator();
+
+// The folder that holds the program's executable, without a trailing separator.
+std::wstring ExecutableFolder();

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's texts are UTF-8; Windows takes UTF-16. These two are the only crossing.
+
+std::wstring ToWide(std::string_view utf8);
+// A lone surrogate becomes U+FFFD, which no number contains: what it ends reads as it would without it.
+std::string ToUtf8(std::wstring_view text);
