@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,11 +46,23 @@ int main(int argc, char* argv[]) {
         execvp(argv[1], argv + 1);
         _exit(127);
     }
-    for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == MapNotify) {
-            break;
+    // Waits on the display in short turns, so that a program that ends without ever showing a window is
+    // reported instead of waited for.
+    for (bool shown = false; !shown;) {
+        while (!shown && XPending(display) > 0) {
+            XEvent event;
+            XNextEvent(display, &event);
+            shown = event.type == MapNotify;
+        }
+        int status = 0;
+        if (!shown && waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "%s ended before mapping a window (status %d)\n", argv[1], status);
+            XCloseDisplay(display);
+            return 1;
+        }
+        if (!shown) {
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 50);
         }
     }
     const auto mapped = std::chrono::steady_clock::now();

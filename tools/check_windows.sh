@@ -1,85 +1,65 @@
 #!/usr/bin/env bash
-# Checks the Windows side from Debian: the resource script CMake configures from resources/orvelin.rc.in
-# compiles with windres and carries the icon and the French version block, with the project's version and
-# author credit; the calculator core and its tests cross-build with mingw-w64 and every test passes under
-# wine; ui/qt/shell_open_windows.cpp compiles. Builds go to build-windows/ (or $1).
+# Checks the Windows program from Debian, in build-windows/ (or $1): builds orvelin.exe and its installer
+# (tools/build_windows.sh); reads the compiled resources back (icon, French version record with the
+# project's version and author, manifest, About picture); checks that the executable is one file that
+# needs nothing of mingw's; runs the core's, the description's and the windows' tests under wine, the
+# windows' under a French and an English regional setting; drives the real orvelin.exe with real X input
+# (tests/ui/win32/end_to_end.sh); and installs, starts and uninstalls the package (tools/check_msi.sh).
 set -euo pipefail
 
 out=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build-windows}")
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source tools/common.sh
+source tools/wine.sh
 triple=x86_64-w64-mingw32
 
-install_missing cmake ninja-build python3 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest \
-    wine wine64
-mkdir -p "$out"
+bash tools/build_windows.sh "$out"
+install_missing xvfb xauth xdotool x11-utils imagemagick
 
-step "configure the cross-build of the core with mingw-w64"
-core=$out/core
-cmake -S . -B "$core" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVELIN_BUILD_UI=OFF -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_WARNINGS_AS_ERRORS=ON \
-    -DORVELIN_GTEST_SOURCE_DIR=/usr/src/googletest >"$core.configure.log" 2>&1 \
-    || { cat "$core.configure.log"; fail "configuring the cross-build"; }
+step "resources of orvelin.exe"
 # The version and the author credit as CMake has them: the resources must carry exactly these.
-version=$(cache_value "$core" CMAKE_PROJECT_VERSION)
-company=$(cache_value "$core" ORVELIN_AUTHOR_NAME)
-rc=$core/resources/orvelin.rc
-[ -f "$rc" ] || fail "configuring did not write $rc"
-ok "configured $core: version $version, author \"$company\""
+version=$(cache_value "$out" CMAKE_PROJECT_VERSION)
+company=$(cache_value "$out" ORVELIN_AUTHOR_NAME)
+"$triple-windres" -i "$out/resources/orvelin.rc" -O res -o "$out/orvelin.res"
+# The icon and the picture are compared with those in resources/, not with the copies beside the script.
+python3 tools/read_windows_resources.py "$out/orvelin.res" resources/orvelin.ico resources/banknote.jpg \
+    "$version" "$company"
+ok "the configured resource script holds what it must, version $version, author \"$company\""
 
-step "the configured orvelin.rc with $triple-windres"
-"$triple-windres" --version | head -n1
-"$triple-windres" -i "$rc" -O res -o "$out/orvelin.res"
-# Reads the compiled resources back; the icon is compared with the one in resources/, not with the copy
-# beside the configured script.
-python3 tools/read_windows_resources.py "$out/orvelin.res" resources/orvelin.ico "$version" "$company"
-# The same resources as an object file, linked into a small program as CMake links them into orvelin.exe.
-"$triple-windres" -i "$rc" -O coff -o "$out/orvelin_rc.o"
-printf 'int main() { return 0; }\n' >"$out/rc_probe.c"
-"$triple-gcc-posix" -o "$out/rc_probe.exe" "$out/rc_probe.c" "$out/orvelin_rc.o"
-"$triple-objdump" -h "$out/rc_probe.exe" | grep -q '\.rsrc' || fail "the linked program has no .rsrc section"
-ok "orvelin.rc compiles, links, and reads back as written"
+step "orvelin.exe"
+exe=$out/orvelin.exe
+headers=$("$triple-objdump" -p "$exe")
+dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '\n' ' ')
+echo "$(stat -c %s "$exe") bytes; imports: $dlls"
+# Linked statically, it needs nothing but Windows itself: no libstdc++, libgcc nor winpthread DLL.
+! grep -Eiq 'libstdc|libgcc|libwinpthread' <<<"$dlls" || fail "orvelin.exe needs mingw's DLLs: $dlls"
+grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "orvelin.exe is not a Windows GUI program"
+"$triple-objdump" -h "$exe" | grep -q '\.rsrc' || fail "orvelin.exe has no resources"
+ok "one GUI executable that imports only from Windows"
 
-step "calculator core and calculator_tests with mingw-w64"
-cmake --build "$core" --parallel
-tests_exe=$core/tests/calculator/calculator_tests.exe
-[ -f "$tests_exe" ] || fail "no $tests_exe"
-file "$tests_exe"
-# Linked statically, it imports only from Windows itself: no libstdc++, libgcc nor winpthread DLL.
-dlls=$("$triple-objdump" -p "$tests_exe" | sed -n 's/^\s*DLL Name: //p' | tr '\n' ' ')
-echo "imports: $dlls"
-! grep -Eiq 'libstdc|libgcc|libwinpthread' <<<"$dlls" || fail "calculator_tests.exe needs mingw's DLLs: $dlls"
+step "tests under wine"
+wine_prefix "$out/wineprefix"
+start_xvfb "$out"
+"$wine" --version
+run_tests() {  # $1: name, $2: executable, $3: regional setting
+    local log=$out/$1.log
+    local status=0
+    LC_ALL=$3 LANG=$3 wine_run "$log" "$2" || status=$?
+    grep -E '^\[(==========|  PASSED  |  FAILED  |  SKIPPED )\]' "$log" || true
+    [ "$status" -eq 0 ] || { tail -n 80 "$log"; fail "$1 exited with $status under wine (output: $log)"; }
+    grep -Eq '^\[  PASSED  \] [1-9][0-9]* tests?\.$' "$log" || fail "$1: GoogleTest reports no passed test"
+    ! grep -q '^\[  FAILED  \]' "$log" || fail "$1: some tests failed"
+    ok "$1 under wine ($3)"
+}
+run_tests calculator_tests "$out/tests/calculator/calculator_tests.exe" en_US.UTF-8
+run_tests forms_tests "$out/tests/ui/forms/forms_tests.exe" en_US.UTF-8
+run_tests win32_tests_fr "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8
+run_tests win32_tests_en "$out/tests/ui/win32/win32_tests.exe" en_US.UTF-8
 
-step "calculator_tests.exe under wine"
-export WINEPREFIX=$out/wineprefix WINEDEBUG=-all WINEARCH=win64
-# No Mono nor Gecko: their installers would ask through a window, and the tests need neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# A console program needs no display; without one wine opens no window either.
-unset DISPLAY WAYLAND_DISPLAY
-wine --version
-wineboot -i >"$out/wineboot.log" 2>&1 || { cat "$out/wineboot.log"; fail "wineboot could not make $WINEPREFIX"; }
-set +e
-wine "$tests_exe" >"$out/wine_tests.log" 2>&1
-status=$?
-set -e
-# wineserver lingers a few seconds after its last program: wait for it so that nothing is left running.
-wineserver -w
-tr -d '\r' <"$out/wine_tests.log" >"$out/wine_tests.txt"
-grep -E '^\[(==========|  PASSED  |  FAILED  |  SKIPPED )\]' "$out/wine_tests.txt" || true
-[ $status -eq 0 ] || { cat "$out/wine_tests.txt"; fail "calculator_tests.exe exited with $status under wine"; }
-grep -Eq '^\[  PASSED  \] [1-9][0-9]* tests?\.$' "$out/wine_tests.txt" || fail "GoogleTest reports no passed test"
-! grep -q '^\[  FAILED  \]' "$out/wine_tests.txt" || fail "some tests failed"
-ok "every calculator test passes under wine (full output: $out/wine_tests.txt)"
+step "the real orvelin.exe with real X input"
+bash tests/ui/win32/end_to_end.sh "$out"
 
-step "ui/qt/shell_open_windows.cpp with mingw-w64"
-shell_open=ui/qt/shell_open_windows.cpp
-[ -f "$shell_open" ] || fail "no $shell_open"
-"$triple-g++-posix" -std=c++20 -Wall -Wextra -Wpedantic -Werror -I"$(dirname "$shell_open")" \
-    -c "$shell_open" -o "$out/shell_open_windows.o"
-symbols=$("$triple-nm" "$out/shell_open_windows.o")
-grep -q 'ShellOpen' <<<"$symbols" || fail "shell_open_windows.o defines no ShellOpen"
-grep -q '__imp_ShellExecuteW' <<<"$symbols" || fail "shell_open_windows.o does not call ShellExecuteW"
-ok "shell_open_windows.cpp compiles and calls ShellExecuteW"
+step "the installer"
+bash tools/check_msi.sh "$out"
 
 step "all Windows checks passed"

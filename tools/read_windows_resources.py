@@ -1,20 +1,22 @@
 #!/usr/bin/env python3
 """Reads a compiled Windows resource file (.res, as windres -O res writes it) back and checks it holds what
-orvelin.exe must carry: the icon group IDI_ICON1 with each image of the .ico unchanged, and one French
-(France) version record whose numbers and strings give the project's version and author.
+orvelin.exe must carry: the icon group IDI_ICON1 with each image of the .ico unchanged, one French
+(France) version record whose numbers and strings give the project's version and author, the manifest
+(common controls 6, per-monitor dpi awareness, no elevation) and the About picture unchanged.
 
-    read_windows_resources.py RES ICO VERSION COMPANY
+    read_windows_resources.py RES ICO JPEG VERSION COMPANY
 
 VERSION is the project's version as CMake has it ("1.00"), COMPANY the author credit (UTF-8). Prints what
 it read; exits with a message starting with FAILED at the first difference."""
 import struct, sys
 
-if len(sys.argv) != 5:
-    sys.exit("usage: read_windows_resources.py RES ICO VERSION COMPANY")
-res_path, ico_path, version, company = sys.argv[1:]
+if len(sys.argv) != 6:
+    sys.exit("usage: read_windows_resources.py RES ICO JPEG VERSION COMPANY")
+res_path, ico_path, jpeg_path, version, company = sys.argv[1:]
 res = open(res_path, "rb").read()
 ico = open(ico_path, "rb").read()
-RT_ICON, RT_GROUP_ICON, RT_VERSION = 3, 14, 16
+jpeg = open(jpeg_path, "rb").read()
+RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 10, 14, 16, 24
 FRENCH_FRANCE = 0x040C
 
 def fail(message):
@@ -125,3 +127,22 @@ translations = [value for key, value, _ in blocks.get("VarFileInfo", []) if key 
 if translations != [struct.pack("<HH", 0x040C, 1252)]:
     fail(f"VarFileInfo Translation is {translations}, not 0x040C, 1252")
 print("  VarFileInfo Translation = 0x040c, 1252")
+
+# The manifest the program starts with: resource 1 of its kind, as the loader looks for it.
+manifests = [(name, body) for kind, name, _, body in resources if kind == RT_MANIFEST]
+if [name for name, _ in manifests] != [1]:
+    fail(f"expected the one manifest with id 1, found {[name for name, _ in manifests]}")
+manifest = manifests[0][1].decode("utf-8")
+for needed in ('name="Microsoft.Windows.Common-Controls" version="6.0.0.0"', "PerMonitorV2",
+               'level="asInvoker"', "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"):
+    if needed not in manifest:
+        fail(f"the manifest lacks {needed}")
+numbers = [int(part) for part in version.split(".")] + [0, 0, 0]
+if f'version="{numbers[0]}.{numbers[1]}.{numbers[2]}.{numbers[3]}"' not in manifest:
+    fail(f"the manifest's assembly version is not that of {version}")
+print("manifest: common controls 6, PerMonitorV2, asInvoker, Windows 10 and 11")
+
+pictures = {name: body for kind, name, _, body in resources if kind == RT_RCDATA}
+if pictures != {"BANKNOTE_JPG": jpeg}:
+    fail(f"expected the About picture as BANKNOTE_JPG, unchanged; found {sorted(pictures)}")
+print(f"RCDATA BANKNOTE_JPG: the About picture, {len(jpeg)} bytes, unchanged")

@@ -15,4 +15,4 @@ AboutWindow::AboutWindow() : controls_(AboutDescription(), *this) {
             &AboutWindow::Label5_Click);
 }
 
-void AboutWindow::Label5_Click() { OpenMailAddress(ToQString(kAuthorEmail), this); }
+void AboutWindow::Label5_Click() { OpenMailAddress(ToQString(kAuthorEmail)); }

@@ -14,17 +14,13 @@
 #include <QTimer>
 
 void SetUpApplication(QApplication& app) {
-    // Fusion draws group boxes, labels and buttons with the palette's colours on every platform; a native
-    // Windows style would ignore a frame's background.
+    // Fusion draws group boxes, labels and buttons with the palette's colours whatever the desktop's style.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(app.style()->standardPalette());
-#ifdef Q_OS_WIN
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"));
-#else
-    // fontconfig maps Arial to Liberation Sans already; the older Windows face needs the same mapping.
+    // The windows are laid out with the Windows faces; Liberation Sans has their metrics. fontconfig maps
+    // Arial to it already, the older face needs the same mapping.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-#endif
     QApplication::setApplicationName(ToQString(kProgramName));
     QApplication::setApplicationVersion(ToQString(kProgramVersion));
     QApplication::setDesktopFileName(ToQString(kApplicationId));

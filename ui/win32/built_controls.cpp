@@ -98,9 +98,7 @@ LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lPar
     GetClientRect(frame, &border);
     border.top += metrics.tmHeight / 2;
     DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
-    const int length = GetWindowTextLengthW(frame);
-    std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-    caption.resize(static_cast<std::size_t>(GetWindowTextW(frame, caption.data(), length + 1)));
+    const std::wstring caption = WindowText(frame);
     SIZE extent{};
     GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
     RECT strip{kCaptionLeft, 0, kCaptionLeft + extent.cx + 2 * kCaptionMargin, metrics.tmHeight};
@@ -128,12 +126,13 @@ BuiltControls::BuiltControls(const WindowDescription& description, HWND window, 
     for (const ControlDescription* control : order) {
         const std::wstring text =
             ToWide(control->kind == ControlKind::Picture ? control->accessibleName : control->text);
-        HWND handle =
-            CreateWindowExW(control->kind == ControlKind::EntryBox ? WS_EX_CLIENTEDGE : 0, ClassOf(control->kind),
-                            text.c_str(), StyleOf(*control), 0, 0, 0, 0, window,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
-                            GetModuleHandleW(nullptr), nullptr);
-        Control built{control, handle, nullptr, nullptr, nullptr};
+        const RECT rect = ToRect(ToPixels(description.InClientArea(*control), dpi));
+        HWND handle = CreateWindowExW(
+            control->kind == ControlKind::EntryBox ? WS_EX_CLIENTEDGE : 0, ClassOf(control->kind), text.c_str(),
+            StyleOf(*control), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
+            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
+            GetModuleHandleW(nullptr), nullptr);
+        Control built{control, handle, nullptr, nullptr};
         if (control->backColour) {
             built.back.reset(CreateSolidBrush(ToColorRef(*control->backColour)));
         }
@@ -156,8 +155,9 @@ BuiltControls::BuiltControls(const WindowDescription& description, HWND window, 
             break;
         }
         controls_.push_back(std::move(built));
+        // Not drawn yet: the window is not shown.
+        SetFont(controls_.back(), text, false);
     }
-    Layout(dpi);
 }
 
 int BuiltControls::ControlId(const WindowDescription& description, std::string_view name) {
@@ -208,11 +208,42 @@ const BuiltControls::Control* BuiltControls::Find(HWND handle) const {
     return const_cast<BuiltControls*>(this)->Find(handle);
 }
 
-FontHandle BuiltControls::MakeFont(const FontSpec& font, int pixels) const {
+HFONT BuiltControls::FontOf(const FontSpec& spec, int pixels) {
+    for (const Font& font : fonts_) {
+        if (font.spec == spec && font.pixels == pixels) {
+            return font.handle.get();
+        }
+    }
     // A negative height asks for the character height without the leading, as a size in points does.
-    return FontHandle(CreateFontW(-pixels, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    FontHandle handle(CreateFontW(-pixels, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, ToWide(font.face).c_str()));
+                                  DEFAULT_PITCH | FF_DONTCARE, ToWide(spec.face).c_str()));
+    fonts_.push_back({spec, pixels, std::move(handle)});
+    return fonts_.back().handle.get();
+}
+
+void BuiltControls::SetFont(Control& control, std::wstring_view text, bool redraw) {
+    if (!control.description->font) {
+        return;
+    }
+    const FontSpec& spec = *control.description->font;
+    int pixels = PointsToPixels(spec.points, dpi_);
+    if (control.description->shrinksToFit && !text.empty()) {
+        RECT room{};
+        GetClientRect(control.handle, &room);
+        HDC dc = GetDC(control.handle);
+        pixels = FittedPixelSize(pixels, [&](int size) {
+            const HGDIOBJ previous = SelectObject(dc, FontOf(spec, size));
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, previous);
+            return extent.cx <= room.right && metrics.tmHeight <= room.bottom;
+        });
+        ReleaseDC(control.handle, dc);
+    }
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec, pixels)), redraw);
 }
 
 void BuiltControls::Layout(int dpi) {
@@ -220,42 +251,8 @@ void BuiltControls::Layout(int dpi) {
     for (Control& control : controls_) {
         const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
         MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
-        if (!control.description->font) {
-            continue;
-        }
-        if (control.description->shrinksToFit) {
-            const int length = GetWindowTextLengthW(control.handle);
-            std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-            text.resize(static_cast<std::size_t>(GetWindowTextW(control.handle, text.data(), length + 1)));
-            FitFont(control, text);
-        } else {
-            FontHandle font =
-                MakeFont(*control.description->font, PointsToPixels(control.description->font->points, dpi));
-            SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-            control.font = std::move(font);  // the old font goes once the control holds the new one
-        }
+        SetFont(control, WindowText(control.handle), true);
     }
-}
-
-void BuiltControls::FitFont(Control& control, std::wstring_view text) {
-    const FontSpec& spec = *control.description->font;
-    RECT room{};
-    GetClientRect(control.handle, &room);
-    HDC dc = GetDC(control.handle);
-    const int pixels = FittedPixelSize(PointsToPixels(spec.points, dpi_), [&](int size) {
-        const FontHandle trial = MakeFont(spec, size);
-        const HGDIOBJ previous = SelectObject(dc, trial.get());
-        SIZE extent{};
-        GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(dc, &metrics);
-        SelectObject(dc, previous);
-        return extent.cx <= room.right && metrics.tmHeight <= room.bottom;
-    });
-    ReleaseDC(control.handle, dc);
-    FontHandle font = MakeFont(spec, pixels);
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), TRUE);
-    control.font = std::move(font);
 }
 
 void BuiltControls::SetText(HWND handle, std::wstring_view text) {
@@ -263,8 +260,12 @@ void BuiltControls::SetText(HWND handle, std::wstring_view text) {
     if (!control) {
         return;
     }
-    if (control->description->shrinksToFit && control->description->font) {
-        FitFont(*control, text);
+    // The same text again changes nothing on screen: the results are emptied at every edit.
+    if (WindowText(handle) == text) {
+        return;
+    }
+    if (control->description->shrinksToFit) {
+        SetFont(*control, text, true);
     }
     SetWindowTextW(handle, std::wstring(text).c_str());
 }

@@ -44,18 +44,25 @@ private:
     struct Control {
         const ControlDescription* description;
         HWND handle;
-        FontHandle font;
         BrushHandle back;
         BitmapHandle picture;
+    };
+    struct Font {
+        FontSpec spec;
+        int pixels;
+        FontHandle handle;
     };
 
     Control* Find(HWND handle);
     const Control* Find(HWND handle) const;
-    FontHandle MakeFont(const FontSpec& font, int pixels) const;
-    void FitFont(Control& control, std::wstring_view text);
+    // One font for each face, size and weight the window uses, kept while the window lives: the controls
+    // share them, and a size once made is there again for the next figure that needs it.
+    HFONT FontOf(const FontSpec& spec, int pixels);
+    void SetFont(Control& control, std::wstring_view text, bool redraw);
 
     const WindowDescription& description_;
     HWND window_;
     int dpi_;
     std::vector<Control> controls_;
+    std::vector<Font> fonts_;
 };

@@ -11,14 +11,31 @@ DescribedWindow::~DescribedWindow() {
     DestroyQuietly();
 }
 
+namespace {
+
+// Asks the window, once it is on its way to the screen, for its icons: the first window does not wait for
+// them.
+constexpr UINT kSetIcons = WM_APP + 1;
+
+// The window's rectangle around a client area of the described size at the origin, for a dpi.
+RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extendedStyle, int dpi) {
+    RECT frame{0, 0, TwipsToPixels(description.client.width, dpi), TwipsToPixels(description.client.height, dpi)};
+    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi));
+    return frame;
+}
+
+}  // namespace
+
 void DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
+    // Made at its size and place for the system's dpi; WM_CREATE corrects both for the window's own.
+    const int dpi = static_cast<int>(GetDpiForSystem());
+    const RECT frame = FrameAround(description_, style, 0, dpi);
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
     if (description_.position) {
-        // Placed first for the system's dpi; WM_CREATE corrects the size for the window's own.
-        const int dpi = static_cast<int>(GetDpiForSystem());
-        left = TwipsToPixels(description_.position->left, dpi);
-        top = TwipsToPixels(description_.position->top, dpi);
+        // The described place is the client area's; the frame lies around it.
+        left = TwipsToPixels(description_.position->left, dpi) + frame.left;
+        top = TwipsToPixels(description_.position->top, dpi) + frame.top;
     }
     Create({.className = className,
             .style = style,
@@ -26,31 +43,30 @@ void DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
             .title = ToWide(description_.title),
             .left = left,
             .top = top,
-            .width = CW_USEDEFAULT,
-            .height = CW_USEDEFAULT,
+            .width = frame.right - frame.left,
+            .height = frame.bottom - frame.top,
             .owner = owner,
             .background = nullptr,  // WM_ERASEBKGND paints it, frames included
             .programWindow = programWindow});
 }
 
 void DescribedWindow::FitToDpi(int dpi, std::optional<POINT> topLeft) {
-    RECT frame{0, 0, TwipsToPixels(description_.client.width, dpi), TwipsToPixels(description_.client.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), static_cast<UINT>(dpi));
-    UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-    int left = 0;
-    int top = 0;
+    const RECT frame = FrameAround(description_, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
+                                   static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
+    RECT now{};
+    GetWindowRect(hwnd_, &now);
+    POINT place{now.left, now.top};
     if (topLeft) {
-        left = topLeft->x;
-        top = topLeft->y;
+        place = *topLeft;
     } else if (description_.position) {
-        // The described place is the client area's; the frame lies around it.
-        left = TwipsToPixels(description_.position->left, dpi) + frame.left;
-        top = TwipsToPixels(description_.position->top, dpi) + frame.top;
-    } else {
-        flags |= SWP_NOMOVE;
+        place = {TwipsToPixels(description_.position->left, dpi) + frame.left,
+                 TwipsToPixels(description_.position->top, dpi) + frame.top};
     }
-    SetWindowPos(hwnd_, nullptr, left, top, frame.right - frame.left, frame.bottom - frame.top, flags);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    if (place.x != now.left || place.y != now.top || width != now.right - now.left || height != now.bottom - now.top) {
+        SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     // Where the frame the system draws is not the one it predicts (its caption not scaled yet, say), the
     // client area is what must come out right: the window grows or shrinks by what is missing.
     RECT client{};
@@ -58,10 +74,12 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<POINT> topLeft) {
     const int missingWidth = TwipsToPixels(description_.client.width, dpi) - client.right;
     const int missingHeight = TwipsToPixels(description_.client.height, dpi) - client.bottom;
     if (missingWidth != 0 || missingHeight != 0) {
-        SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + missingWidth,
-                     frame.bottom - frame.top + missingHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        SetWindowPos(hwnd_, nullptr, 0, 0, width + missingWidth, height + missingHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
+}
 
+void DescribedWindow::SetIcons(int dpi) {
     bigIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
     smallIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
@@ -80,6 +98,7 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
         controls_.emplace(description_, hwnd_, dpi);
         FitToDpi(dpi, std::nullopt);
+        PostMessageW(hwnd_, kSetIcons, 0, 0);
         if (const ControlDescription* first = description_.FirstFocus()) {
             focus_ = controls_->Handle(first->name);
         }
@@ -92,9 +111,13 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         controls_->Layout(dpi);
         FitToDpi(dpi, POINT{suggested->left, suggested->top});
+        SetIcons(dpi);
         InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;
     }
+    case kSetIcons:
+        SetIcons(controls_->Dpi());
+        return 0;
     case WM_CTLCOLORSTATIC:
         if (HBRUSH brush = controls_->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
             return reinterpret_cast<LRESULT>(brush);

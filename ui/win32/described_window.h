@@ -35,6 +35,8 @@ protected:
 
 private:
     void FitToDpi(int dpi, std::optional<POINT> topLeft);
+    // The window's icons and the icon pointer, at the sizes of the dpi.
+    void SetIcons(int dpi);
 
     const WindowDescription& description_;
     std::optional<BuiltControls> controls_;

@@ -16,13 +16,6 @@ namespace {
 constexpr wchar_t kClassName[] = L"OrvelinForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 
-std::wstring TextOf(HWND control) {
-    const int length = GetWindowTextLengthW(control);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), length + 1)));
-    return text;
-}
-
 }  // namespace
 
 Form1Window::Form1Window(std::string decimalSeparator, ShellOpen shellOpen)
@@ -40,30 +33,14 @@ void Form1Window::Show(int showCommand) {
     UpdateWindow(hwnd_);
 }
 
-void Form1Window::OnCreated() {
-    // The overflow message's tooltip, over the final amount.
-    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                               GetModuleHandleW(nullptr), nullptr);
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Controls().WithRole(ControlRole::FinalAmount));
-    tool.lpszText = tip_.data();
-    SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    // Wrapped within the width of the results' frame.
-    RECT frame{};
-    GetWindowRect(Controls().WithRole(ControlRole::FinalAmount), &frame);
-    SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 2 * (frame.right - frame.left));
-    Form_Load();
-}
+void Form1Window::OnCreated() { Form_Load(); }
 
 void Form1Window::Form_Load() {
     for (const ControlDescription& control : Form1Description().controls) {
-        if (FedBox(control.role)) {
-            // Raises the box's EN_CHANGE, as typing does.
-            SetWindowTextW(Controls().Handle(control.name), L"");
+        // Raises the box's EN_CHANGE, as typing does; the boxes are made empty, so at the start there is
+        // nothing to change.
+        if (HWND box = Controls().Handle(control.name); FedBox(control.role) && GetWindowTextLengthW(box) > 0) {
+            SetWindowTextW(box, L"");
         }
     }
     plan_.ResetPlan();
@@ -81,20 +58,36 @@ void Form1Window::OnControl(const ControlDescription& control, int code) {
 }
 
 void Form1Window::Text_Change(PlanBox box, HWND control) {
-    plan_.OnTextChanged(box, ToUtf8(TextOf(control)));
+    plan_.OnTextChanged(box, ToUtf8(WindowText(control)));
     ShowResults();
 }
 
 void Form1Window::ShowResults() {
     const bool overflow = plan_.Overflow();
-    OwnControls().SetText(Controls().WithRole(ControlRole::FinalAmount),
-                          ToWide(overflow ? std::string(kOverflowText) : plan_.FinalAmountText()));
+    HWND amount = Controls().WithRole(ControlRole::FinalAmount);
+    OwnControls().SetText(amount, ToWide(overflow ? std::string(kOverflowText) : plan_.FinalAmountText()));
     OwnControls().SetText(Controls().WithRole(ControlRole::Interest), ToWide(plan_.InterestText()));
-    tip_ = overflow ? ToWide(kOverflowTip) : std::wstring();
+    if (!overflow && !tooltip_) {
+        return;
+    }
     TOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(Controls().WithRole(ControlRole::FinalAmount));
+    tool.uId = reinterpret_cast<UINT_PTR>(amount);
+    if (!tooltip_) {
+        // The overflow message's tooltip, over the final amount, made the first time it has something to say.
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+        tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+        tool.lpszText = tip_.data();
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        // Wrapped within twice the width of the figure it explains.
+        RECT figure{};
+        GetWindowRect(amount, &figure);
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 2 * (figure.right - figure.left));
+    }
+    tip_ = overflow ? ToWide(kOverflowTip) : std::wstring();
     tool.lpszText = tip_.data();
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }

@@ -23,7 +23,7 @@ public:
     void Show(int showCommand);
     // The About window while it is open.
     AboutWindow* About() const { return about_.get(); }
-    // The tooltip control of the results.
+    // The tooltip control of the overflow message, once there has been one.
     HWND Tooltip() const { return tooltip_; }
 
 protected:

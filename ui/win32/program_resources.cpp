@@ -1,6 +1,7 @@
 #include "program_resources.h"
 
 #include "about_description.h"
+#include "library_function.h"
 #include "units.h"
 #include "wide_text.h"
 
@@ -32,7 +33,15 @@ void StartWindowsProgram() {
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
     InitCommonControlsEx(&controls);
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
+}
+
+void StartCom() {
+    static const bool started = [] {
+        using Initialize = HRESULT(WINAPI*)(LPVOID, DWORD);
+        const auto initialize = LibraryFunction<Initialize>(L"ole32.dll", "CoInitializeEx");
+        return initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
+    }();
+    (void)started;
 }
 
 IconHandle LoadApplicationIcon(int size) {
@@ -69,8 +78,12 @@ BitmapHandle LoadPicture(std::string_view file) {
     if (!bytes) {
         return nullptr;
     }
+    StartCom();
+    using CreateInstance = HRESULT(WINAPI*)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*);
+    static const auto createInstance = LibraryFunction<CreateInstance>(L"ole32.dll", "CoCreateInstance");
     IWICImagingFactory* rawFactory = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&rawFactory)))) {
+    if (!createInstance ||
+        FAILED(createInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_PPV_ARGS(&rawFactory)))) {
         return nullptr;
     }
     const ComHandle<IWICImagingFactory> factory(rawFactory);

@@ -8,8 +8,12 @@
 // What the windows take from the executable and the system: the icon, the icon pointer, the pictures
 // built into the executable, the user's decimal separator and the program's own folder.
 
-// Once, before the first window: common controls 6 and COM for the picture decoder and the shell.
+// Once, before the first window: the common controls of version 6.
 void StartWindowsProgram();
+
+// COM on this thread, for the picture decoder and the shell: started the first time one of them is
+// needed, not with the program, since the main window needs neither.
+void StartCom();
 
 // The money bag at a size in pixels.
 IconHandle LoadApplicationIcon(int size);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <string>
 #include <string_view>
 
@@ -8,3 +10,6 @@
 std::wstring ToWide(std::string_view utf8);
 // A lone surrogate becomes U+FFFD, which no number contains: what it ends reads as it would without it.
 std::string ToUtf8(std::wstring_view text);
+
+// The whole text of a window or control, as it is now.
+std::wstring WindowText(HWND window);

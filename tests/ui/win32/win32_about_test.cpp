@@ -86,23 +86,33 @@ TEST_F(Win32About, PictureIsTheBanknoteAtItsOwnSize) {
     ASSERT_TRUE(picture);
     BITMAP bitmap{};
     GetObjectW(picture.get(), sizeof bitmap, &bitmap);
-    EXPECT_EQ(bitmap.bmWidth, 220);
-    EXPECT_EQ(bitmap.bmHeight, 224);
-    // On screen: the picture's last column, then the box's window colour right after it.
+    ASSERT_EQ(bitmap.bmWidth, 220);
+    ASSERT_EQ(bitmap.bmHeight, 224);
+    // On screen, pixel for pixel from the box's top-left corner, and the system's window colour beyond it.
     AboutWindow* about = OpenAbout();
     HWND window = about->Handle();
     UpdateWindow(window);
     Pump();
     const PixelRect box = ToPixels(AboutDescription().Control("Picture1").rect, kBaseDpi);
-    HDC dc = GetDC(window);
-    EXPECT_EQ(GetPixel(dc, box.left + 221, box.top + 100), GetSysColor(COLOR_WINDOW));
-    EXPECT_EQ(GetPixel(dc, box.left + 100, box.top + 224), GetSysColor(COLOR_WINDOW));
-    int notWindow = 0;
-    for (int y = 0; y < 224; y += 7) {
-        notWindow += GetPixel(dc, box.left + 210, box.top + y) != GetSysColor(COLOR_WINDOW);
+    HDC screen = GetDC(window);
+    HDC source = CreateCompatibleDC(screen);
+    const HGDIOBJ previous = SelectObject(source, picture.get());
+    int same = 0;
+    int sampled = 0;
+    for (int y = 3; y < 224; y += 11) {
+        for (int x = 2; x < 220; x += 9) {
+            ++sampled;
+            same += GetPixel(screen, box.left + x, box.top + y) == GetPixel(source, x, y);
+        }
     }
-    ReleaseDC(window, dc);
-    EXPECT_GT(notWindow, 16);
+    EXPECT_EQ(same, sampled);
+    for (int y = 0; y < box.height; y += 5) {
+        EXPECT_EQ(GetPixel(screen, box.left + 222, box.top + y), GetSysColor(COLOR_WINDOW)) << y;
+    }
+    EXPECT_EQ(GetPixel(screen, box.left + 100, box.top + 224), GetSysColor(COLOR_WINDOW));
+    SelectObject(source, previous);
+    DeleteDC(source);
+    ReleaseDC(window, screen);
 }
 
 TEST_F(Win32About, ClickingTheAddressAsksTheShell) {

@@ -42,13 +42,6 @@ inline bool TakeQuitRequest() {
     return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
 }
 
-inline std::wstring WindowText(HWND window) {
-    const int length = GetWindowTextLengthW(window);
-    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
-    return text;
-}
-
 // The visible top-level windows of this thread, by class.
 inline std::vector<std::wstring> VisibleWindows() {
     std::vector<std::wstring> classes;

@@ -11,6 +11,7 @@
 
 #include <commctrl.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ostream>
 #include <tuple>
@@ -52,6 +53,7 @@ class WhenProgressShows {
 public:
     explicit WhenProgressShows(std::function<void(HWND progress)> action) : action_(std::move(action)) {
         current_ = this;
+        start_ = std::chrono::steady_clock::now();
         timer_ = SetTimer(nullptr, 0, 20, &WhenProgressShows::Tick);
     }
     ~WhenProgressShows() {
@@ -59,6 +61,8 @@ public:
         current_ = nullptr;
     }
     bool Ran() const { return ran_; }
+    // How long after this watch began the progress window showed.
+    std::chrono::steady_clock::duration ShownAfter() const { return shownAfter_; }
 
 private:
     static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -68,6 +72,7 @@ private:
         }
         if (HWND progress = VisibleOfClass(L"OrvelinProgress")) {
             self->ran_ = true;
+            self->shownAfter_ = std::chrono::steady_clock::now() - self->start_;
             self->action_(progress);
         }
     }
@@ -75,6 +80,8 @@ private:
     std::function<void(HWND)> action_;
     UINT_PTR timer_ = 0;
     bool ran_ = false;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::duration shownAfter_{};
     static inline WhenProgressShows* current_ = nullptr;
 };
 
@@ -259,6 +266,9 @@ TEST_F(Win32Form1, LongRunShowsProgressAndCancels) {
     });
     Click("Command1");
     EXPECT_TRUE(watch.Ran());
+    // Quiet for its time, then shown within a few slices and the watch's own ticks.
+    EXPECT_GE(watch.ShownAfter(), kQuietTime);
+    EXPECT_LT(watch.ShownAfter(), kQuietTime + std::chrono::milliseconds(1500));
     EXPECT_EQ(title, L"Orvelin");
     EXPECT_EQ(label, L"Calcul en cours…");
     EXPECT_EQ(button, L"Annuler");

@@ -1,0 +1,144 @@
+# orvelin-<version>.msi, the Windows installer of orvelin.exe, made on Debian with wixl (package wixl) and
+# msibuild (package msitools) from resources/orvelin.wxs: "cmake --build <build> --target msi".
+#
+# Included by the top-level CMakeLists.txt on Windows once the orvelin target exists, it defines the msi
+# target, whose command runs this same file as a script: that script makes the package alone, so that
+# tools/check_msi.sh can make one of another version the same way to try an upgrade:
+#     cmake -D ORVELIN_MSI_PROJECT_VERSION=1.01 -D "ORVELIN_MSI_MANUFACTURER=L'équipe Orvelin"
+#           -D ORVELIN_MSI_PROGRAM=orvelin.exe -D ORVELIN_MSI_ICON=resources/orvelin.ico
+#           -D ORVELIN_MSI_OUTPUT=orvelin-1.01.msi -P cmake/WindowsInstaller.cmake
+
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set(ORVELIN_MSI ${PROJECT_BINARY_DIR}/orvelin-${PROJECT_VERSION}.msi)
+    set(orvelin_msi_sources ${PROJECT_SOURCE_DIR}/resources/orvelin.wxs ${PROJECT_SOURCE_DIR}/resources/orvelin.ico)
+    find_program(ORVELIN_WIXL wixl)
+    find_program(ORVELIN_MSIBUILD msibuild)
+    find_program(ORVELIN_ICONV iconv)
+    if(NOT ORVELIN_WIXL OR NOT ORVELIN_MSIBUILD OR NOT ORVELIN_ICONV)
+        # A build on Windows itself has none of them; only the installer needs them.
+        add_custom_target(msi
+            COMMAND ${CMAKE_COMMAND} -E echo "The msi target needs wixl, msibuild and iconv (Debian's wixl, msitools and libc-bin)"
+            COMMAND ${CMAKE_COMMAND} -E false
+            VERBATIM)
+        return()
+    endif()
+    add_custom_command(OUTPUT ${ORVELIN_MSI}
+        COMMAND ${CMAKE_COMMAND}
+            -D ORVELIN_MSI_PROJECT_VERSION=${PROJECT_VERSION}
+            -D ORVELIN_MSI_MANUFACTURER=${ORVELIN_AUTHOR_NAME}
+            -D ORVELIN_MSI_PROGRAM=$<TARGET_FILE:orvelin>
+            -D ORVELIN_MSI_ICON=${PROJECT_SOURCE_DIR}/resources/orvelin.ico
+            -D ORVELIN_MSI_OUTPUT=${ORVELIN_MSI}
+            -D ORVELIN_WIXL=${ORVELIN_WIXL} -D ORVELIN_MSIBUILD=${ORVELIN_MSIBUILD} -D ORVELIN_ICONV=${ORVELIN_ICONV}
+            -P ${CMAKE_CURRENT_LIST_FILE}
+        DEPENDS orvelin ${orvelin_msi_sources} ${CMAKE_CURRENT_LIST_FILE}
+        COMMENT "Making orvelin-${PROJECT_VERSION}.msi"
+        VERBATIM)
+    add_custom_target(msi DEPENDS ${ORVELIN_MSI})
+    return()
+endif()
+
+# From here on, the script that makes one package.
+foreach(input IN ITEMS PROJECT_VERSION MANUFACTURER PROGRAM ICON OUTPUT)
+    if("${ORVELIN_MSI_${input}}" STREQUAL "")
+        message(FATAL_ERROR "Making the package needs -D ORVELIN_MSI_${input}=...")
+    endif()
+endforeach()
+foreach(tool IN ITEMS wixl msibuild iconv)
+    string(TOUPPER ${tool} name)
+    if(NOT ORVELIN_${name})
+        find_program(ORVELIN_${name} ${tool} REQUIRED)
+    endif()
+endforeach()
+foreach(path IN ITEMS PROGRAM ICON OUTPUT)
+    get_filename_component(ORVELIN_MSI_${path} "${ORVELIN_MSI_${path}}" ABSOLUTE)
+endforeach()
+
+# Windows Installer compares three numbers, major and minor up to 255 and build up to 65535, and ignores a
+# fourth. The project writes "1.00", whose minor part "00" math() turns into a plain number: the package
+# says 1.0.0, and 1.01 gives 1.1.0, which compares greater.
+if(NOT ORVELIN_MSI_PROJECT_VERSION MATCHES "^([0-9]+)(\\.([0-9]+))?(\\.([0-9]+))?(\\.([0-9]+))?$")
+    message(FATAL_ERROR "\"${ORVELIN_MSI_PROJECT_VERSION}\" is not a version of numbers and dots")
+endif()
+if(NOT "${CMAKE_MATCH_7}" STREQUAL "" AND NOT CMAKE_MATCH_7 EQUAL 0)
+    message(FATAL_ERROR "The version ${ORVELIN_MSI_PROJECT_VERSION} has a fourth part, which Windows Installer "
+        "ignores: a package would not replace another that differs from it there only")
+endif()
+set(msi_version "")
+set(groups 1 3 5)
+set(limits 255 255 65535)
+foreach(group limit IN ZIP_LISTS groups limits)
+    set(number 0)
+    if(NOT "${CMAKE_MATCH_${group}}" STREQUAL "")
+        math(EXPR number "${CMAKE_MATCH_${group}}")
+    endif()
+    if(number GREATER limit)
+        message(FATAL_ERROR "The version ${ORVELIN_MSI_PROJECT_VERSION} has a part over ${limit}, which "
+            "Windows Installer cannot compare")
+    endif()
+    list(APPEND msi_version ${number})
+endforeach()
+# The upgrade rows of the .wxs replace every version below the next one, so this one too.
+list(GET msi_version 2 build)
+if(build EQUAL 65535)
+    message(FATAL_ERROR "The version ${ORVELIN_MSI_PROJECT_VERSION} leaves no next version to Windows Installer")
+endif()
+math(EXPR build "${build} + 1")
+list(GET msi_version 0 1 version_after)
+list(APPEND version_after ${build})
+list(JOIN msi_version "." msi_version)
+list(JOIN version_after "." version_after)
+
+# The package's strings are Windows-1252, as its French texts need. A manufacturer that code page cannot
+# write stops the build here: wixl would leave the manufacturer empty without a word.
+set(work ${ORVELIN_MSI_OUTPUT}.work)
+file(REMOVE_RECURSE ${work})
+file(MAKE_DIRECTORY ${work})
+file(WRITE ${work}/manufacturer.txt "${ORVELIN_MSI_MANUFACTURER}")
+execute_process(COMMAND ${ORVELIN_ICONV} -f UTF-8 -t CP1252 ${work}/manufacturer.txt
+    OUTPUT_VARIABLE manufacturer_cp1252 RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "The manufacturer \"${ORVELIN_MSI_MANUFACTURER}\" has characters Windows-1252 has not")
+endif()
+
+# Each step below runs in ${work}: wixl 0.101 finds files by paths relative to where it runs and cannot
+# take an absolute one, and msibuild reads its tables from there. msibuild reports a failed step on its
+# error output only, its exit status stays 0.
+function(check_step tool status errors)
+    if(NOT status EQUAL 0 OR NOT "${errors}" STREQUAL "")
+        message(FATAL_ERROR "${tool} failed (${status}): ${errors}")
+    endif()
+endfunction()
+function(run tool)
+    execute_process(COMMAND ${tool} ${ARGN} WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
+    check_step(${tool} "${status}" "${errors}")
+endfunction()
+
+file(RELATIVE_PATH program ${work} ${ORVELIN_MSI_PROGRAM})
+file(RELATIVE_PATH icon ${work} ${ORVELIN_MSI_ICON})
+# wixl reads the text of -D through the C library's character set, which it never sets from the locale:
+# GLib takes CHARSET from the environment instead. -a x64 makes the 64-bit package; wixl ignores the
+# Platform attribute of the .wxs.
+set(ENV{CHARSET} UTF-8)
+run(${ORVELIN_WIXL} -a x64
+    -D Version=${msi_version}
+    -D VersionAfter=${version_after}
+    -D Manufacturer=${ORVELIN_MSI_MANUFACTURER}
+    -D ProgramFile=${program}
+    -D IconFile=${icon}
+    -o package.msi ${CMAKE_CURRENT_LIST_DIR}/../resources/orvelin.wxs)
+
+# What wixl leaves out or gets wrong, put right with msibuild:
+# - the database's code page: wixl writes the strings in Windows-1252 but marks the database neutral,
+#   which a Windows of another code page would read as its own;
+file(WRITE ${work}/_ForceCodepage.idt "\r\n\r\n1252\t_ForceCodepage\r\n")
+run(${ORVELIN_MSIBUILD} package.msi -i _ForceCodepage.idt)
+# - the summary: wixl writes its author in UTF-8 where the summary's code page says Windows-1252, and its
+#   languages as 1033 whatever the product's.
+#   The languages' semicolon would split a list, so this step does not go through run().
+execute_process(COMMAND ${ORVELIN_MSIBUILD} package.msi -s "Orvelin ${msi_version}" "${manufacturer_cp1252}" "x64;1036"
+    WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
+check_step(${ORVELIN_MSIBUILD} "${status}" "${errors}")
+
+file(RENAME ${work}/package.msi ${ORVELIN_MSI_OUTPUT})
+file(REMOVE_RECURSE ${work})

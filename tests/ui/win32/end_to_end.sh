@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The real orvelin.exe under wine, driven from outside as a person would: xdotool types the first worked
+# plan into the boxes, tabbing from one to the next, and clicks "Calculer"; the results are read back
+# from the window, and a screenshot is left in the build folder. Run by tools/check_windows.sh, which
+# gives it its wine prefix and X server. Usage: end_to_end.sh WINDOWS_BUILD
+set -euo pipefail
+out=$1
+cd "$(dirname "${BASH_SOURCE[0]}")/../../.."
+source tools/common.sh
+source tools/wine.sh
+probe=$out/tests/ui/win32/window_probe.exe
+layout=$out/tests/ui/forms/layout_probe.exe
+screenshot=$out/orvelin-windows-screenshot.png
+
+# Asks the running program's window; the answer comes through a file, never a pipe.
+ask() {
+    wine_run "$out/probe.txt" "$probe" "$@" || fail "window_probe $*: $(cat "$out/probe.txt")"
+    cat "$out/probe.txt"
+}
+
+LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$wine" "$out/orvelin.exe" >"$out/orvelin-run.log" 2>&1 &
+program=$!
+trap 'kill $program 2>/dev/null || true' EXIT
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orvelin$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Orvelin within 30 s"
+read -r left top width height <<<"$(ask client)"
+wine_run "$out/layout.txt" "$layout" Form1
+[ "$width $height" = "$(cat "$out/layout.txt")" ] || fail "client area ${width}x$height, not $(cat "$out/layout.txt")"
+ok "window $window mapped, client area ${width}x$height at $left,$top"
+
+# The pointer over the window gives it the keyboard; the focus starts in the first box.
+xdotool mousemove $((left + width / 2)) $((top + 10))
+sleep 0.3
+xdotool type --delay 30 "100	12	10	1"
+read -r x y <<<"$(ask centre Command1)"
+xdotool mousemove "$x" "$y" click 1
+sleep 0.5
+import -window root "$screenshot"
+amount=$(ask text Label7)
+interest=$(ask text Label10)
+echo "Capital plus intérêts disponibles: $amount; Montant des intérêts: $interest"
+[ "$amount" = "250,7758" ] || fail "the final amount reads \"$amount\", not 250,7758"
+[ "$interest" = "20,7758" ] || fail "the interest reads \"$interest\", not 20,7758"
+ok "typed 100, 12, 10, 1 and clicked Calculer: 250,7758 and 20,7758 (screenshot: $screenshot)"
