@@ -170,15 +170,15 @@ QWidget* BuiltWindow::WithRole(ControlRole role) const {
     return nullptr;
 }
 
-QFont BuiltWindow::ToQFont(const std::optional<FontSpec>& spec) {
-    if (!spec) {
+QFont BuiltWindow::ToQFont(const std::optional<FontSpec>& described) {
+    if (!described) {
         return QApplication::font();
     }
-    QFont font(ToQString(spec->face));
+    QFont font(ToQString(described->face));
     // Set in pixels at the layout's own dots per inch, so that text keeps its proportion to the controls
     // whatever the screen reports; Qt scales both alike.
-    font.setPixelSize(PointsToPixels(spec->points, kBaseDpi));
-    font.setBold(spec->bold);
+    font.setPixelSize(PointsToPixels(described->points, kBaseDpi));
+    font.setBold(described->bold);
     return font;
 }
 

@@ -208,17 +208,17 @@ const BuiltControls::Control* BuiltControls::Find(HWND handle) const {
     return const_cast<BuiltControls*>(this)->Find(handle);
 }
 
-HFONT BuiltControls::FontOf(const FontSpec& spec, int pixels) {
+HFONT BuiltControls::FontOf(const FontSpec& described, int pixels) {
     for (const Font& font : fonts_) {
-        if (font.spec == spec && font.pixels == pixels) {
+        if (font.described == described && font.pixels == pixels) {
             return font.handle.get();
         }
     }
     // A negative height asks for the character height without the leading, as a size in points does.
-    FontHandle handle(CreateFontW(-pixels, 0, 0, 0, spec.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+    FontHandle handle(CreateFontW(-pixels, 0, 0, 0, described.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                                   DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, ToWide(spec.face).c_str()));
-    fonts_.push_back({spec, pixels, std::move(handle)});
+                                  DEFAULT_PITCH | FF_DONTCARE, ToWide(described.face).c_str()));
+    fonts_.push_back({described, pixels, std::move(handle)});
     return fonts_.back().handle.get();
 }
 
@@ -226,14 +226,14 @@ void BuiltControls::SetFont(Control& control, std::wstring_view text, bool redra
     if (!control.description->font) {
         return;
     }
-    const FontSpec& spec = *control.description->font;
-    int pixels = PointsToPixels(spec.points, dpi_);
+    const FontSpec& described = *control.description->font;
+    int pixels = PointsToPixels(described.points, dpi_);
     if (control.description->shrinksToFit && !text.empty()) {
         RECT room{};
         GetClientRect(control.handle, &room);
         HDC dc = GetDC(control.handle);
         pixels = FittedPixelSize(pixels, [&](int size) {
-            const HGDIOBJ previous = SelectObject(dc, FontOf(spec, size));
+            const HGDIOBJ previous = SelectObject(dc, FontOf(described, size));
             SIZE extent{};
             GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
             TEXTMETRICW metrics{};
@@ -243,7 +243,7 @@ void BuiltControls::SetFont(Control& control, std::wstring_view text, bool redra
         });
         ReleaseDC(control.handle, dc);
     }
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(spec, pixels)), redraw);
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(described, pixels)), redraw);
 }
 
 void BuiltControls::Layout(int dpi) {

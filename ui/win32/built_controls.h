@@ -48,7 +48,7 @@ private:
         BitmapHandle picture;
     };
     struct Font {
-        FontSpec spec;
+        FontSpec described;
         int pixels;
         FontHandle handle;
     };
@@ -57,7 +57,7 @@ private:
     const Control* Find(HWND handle) const;
     // One font for each face, size and weight the window uses, kept while the window lives: the controls
     // share them, and a size once made is there again for the next figure that needs it.
-    HFONT FontOf(const FontSpec& spec, int pixels);
+    HFONT FontOf(const FontSpec& described, int pixels);
     void SetFont(Control& control, std::wstring_view text, bool redraw);
 
     const WindowDescription& description_;
