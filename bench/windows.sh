@@ -10,7 +10,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 win=$(realpath "${1:-$root/build-windows}")
 linux=$(realpath "${2:-$root/build}")
 runs=${3:-21}
-fail() { printf 'FAILED: %s\n' "$*" >&2; exit 1; }
+source "$root/tools/common.sh"
 [[ $runs =~ ^[0-9]+$ ]] && ((runs >= 2)) || fail "runs must be a number, 2 or more: $runs"
 source "$root/tools/wine.sh"
 
