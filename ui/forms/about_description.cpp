@@ -20,6 +20,7 @@ WindowDescription Describe() {
              .container = "About",
              .text = "banknote.jpg",
              .rect = {240, 240, 3375, 3375},
+             .backColour = SystemColour::Window,
              .tabIndex = 0,
              .accessibleName = "Billet de banque, recto et verso"},
             {.name = "Label1",
@@ -77,6 +78,7 @@ WindowDescription Describe() {
              .text = "OK",
              .rect = {5400, 5400, 2295, 495},
              .font = FontSpec{kSansSerif, 18},
+             .textColour = SystemColour::ButtonText,
              .tabIndex = 6,
              .role = ControlRole::CloseWindow},
         }};

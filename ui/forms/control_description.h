@@ -1,9 +1,9 @@
 #pragma once
 
+#include "colour.h"
 #include "control_kind.h"
 #include "control_role.h"
 #include "font_spec.h"
-#include "rgb.h"
 #include "text_alignment.h"
 #include "twips_rect.h"
 
@@ -18,9 +18,10 @@ struct ControlDescription {
     std::string_view container{};  // the window's name, or a frame's
     std::string text{};            // a picture's is the file name of its picture among the resources
     TwipsRect rect{};
-    std::optional<FontSpec> font{};            // nothing: the system's
-    std::optional<Rgb> textColour{};           // nothing: the system's colour for the kind (a frame's caption)
-    std::optional<Rgb> backColour{};           // nothing: the system's colour for the kind
+    std::optional<FontSpec> font{};  // nothing: the system's
+    // A dialog's colours unless the row names others: entry boxes and pictures are on the window colour.
+    Colour textColour = SystemColour::WindowText;
+    Colour backColour = SystemColour::ButtonFace;
     std::optional<TextAlignment> alignment{};  // labels and entry boxes only
     bool wraps = false;                        // wrapped at word boundaries within the control
     int tabIndex = 0;

@@ -35,6 +35,7 @@ WindowDescription Describe() {
                                   .text = "Annuler",
                                   .rect = {3855, 1140, 1680, 495},
                                   .font = kArial12,
+                                  .textColour = SystemColour::ButtonText,
                                   .tabIndex = 2,
                                   .role = ControlRole::CancelRun},
                              }};

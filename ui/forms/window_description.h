@@ -25,6 +25,7 @@ struct WindowDescription {
     std::optional<Point> position{};  // client area's top-left corner on the screen; nothing: the system's place
     bool resizable = false;
     std::optional<FontSpec> font{};  // for what has no font of its own, such as a progress window
+    Colour background = SystemColour::ButtonFace;
     std::vector<ControlDescription> controls{};
 
     // The control of that name; the program stops when there is none, since the description is fixed.

@@ -36,21 +36,47 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
     return Qt::AlignLeft;
 }
 
-QColor ToQColor(const Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
+// The system's colours are the application palette's of the same name.
+QColor ToQColor(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return {rgb->red, rgb->green, rgb->blue};
+    }
+    const QPalette palette = QApplication::palette();
+    switch (std::get<SystemColour>(colour)) {
+    case SystemColour::Window:
+        return palette.color(QPalette::Base);
+    case SystemColour::WindowText:
+        return palette.color(QPalette::WindowText);
+    case SystemColour::ButtonFace:
+        return palette.color(QPalette::Button);
+    case SystemColour::ButtonText:
+        return palette.color(QPalette::ButtonText);
+    }
+    return {};
+}
 
-// Each coloured control carries a whole palette of its own, so that a frame's caption colour never
-// reaches the text of the controls inside it. Entry boxes and buttons take the system's colours.
+// Each control carries a whole palette of its own, so that a frame's caption colour never reaches the
+// text of the controls inside it, and fills its own background.
 void SetColours(QWidget& widget, const ControlDescription& control) {
     QPalette palette = QApplication::palette();
-    if (control.kind == ControlKind::Label || control.kind == ControlKind::Frame ||
-        control.kind == ControlKind::Picture) {
-        if (control.textColour) {
-            palette.setColor(QPalette::WindowText, ToQColor(*control.textColour));
-        }
-        if (control.backColour) {
-            palette.setColor(QPalette::Window, ToQColor(*control.backColour));
-            widget.setAutoFillBackground(true);
-        }
+    switch (control.kind) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+    case ControlKind::Picture:
+        palette.setColor(QPalette::WindowText, ToQColor(control.textColour));
+        palette.setColor(QPalette::Window, ToQColor(control.backColour));
+        widget.setAutoFillBackground(true);
+        break;
+    case ControlKind::EntryBox:
+        palette.setColor(QPalette::Text, ToQColor(control.textColour));
+        palette.setColor(QPalette::Base, ToQColor(control.backColour));
+        break;
+    case ControlKind::PushButton:
+        palette.setColor(QPalette::ButtonText, ToQColor(control.textColour));
+        palette.setColor(QPalette::Button, ToQColor(control.backColour));
+        break;
+    case ControlKind::ProgressBar:
+        break;
     }
     widget.setPalette(palette);
 }

@@ -14,7 +14,27 @@ namespace {
 
 constexpr int kFirstControlId = 100;
 
-COLORREF ToColorRef(const Rgb& colour) { return RGB(colour.red, colour.green, colour.blue); }
+// The system's colours are those of the same name in the user's settings.
+int SystemColourIndex(SystemColour colour) {
+    switch (colour) {
+    case SystemColour::Window:
+        return COLOR_WINDOW;
+    case SystemColour::WindowText:
+        return COLOR_WINDOWTEXT;
+    case SystemColour::ButtonFace:
+        return COLOR_BTNFACE;
+    case SystemColour::ButtonText:
+        return COLOR_BTNTEXT;
+    }
+    return COLOR_BTNFACE;
+}
+
+COLORREF ToColorRef(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return RGB(rgb->red, rgb->green, rgb->blue);
+    }
+    return GetSysColor(SystemColourIndex(std::get<SystemColour>(colour)));
+}
 
 const wchar_t* ClassOf(ControlKind kind) {
     switch (kind) {
@@ -133,8 +153,8 @@ BuiltControls::BuiltControls(const WindowDescription& description, HWND window, 
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
             GetModuleHandleW(nullptr), nullptr);
         Control built{control, handle, nullptr, nullptr};
-        if (control->backColour) {
-            built.back.reset(CreateSolidBrush(ToColorRef(*control->backColour)));
+        if (std::holds_alternative<Rgb>(control->backColour)) {
+            built.back.reset(CreateSolidBrush(ToColorRef(control->backColour)));
         }
         switch (control->kind) {
         case ControlKind::Frame:
@@ -276,9 +296,16 @@ HBRUSH BuiltControls::Colour(HDC dc, HWND handle) const {
         return nullptr;
     }
     const ControlDescription& described = *control->description;
-    SetTextColor(dc, described.textColour ? ToColorRef(*described.textColour) : GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, described.backColour ? ToColorRef(*described.backColour) : GetSysColor(COLOR_BTNFACE));
-    return control->back ? control->back.get() : GetSysColorBrush(COLOR_BTNFACE);
+    SetTextColor(dc, ToColorRef(described.textColour));
+    SetBkColor(dc, ToColorRef(described.backColour));
+    return BackBrush(*control);
+}
+
+HBRUSH BuiltControls::BackBrush(const Control& control) {
+    if (control.back) {
+        return control.back.get();
+    }
+    return GetSysColorBrush(SystemColourIndex(std::get<SystemColour>(control.description->backColour)));
 }
 
 void BuiltControls::PaintBackground(HDC dc) const {
@@ -299,9 +326,12 @@ void BuiltControls::PaintBackground(HDC dc) const {
 }
 
 void BuiltControls::DrawPicture(const DRAWITEMSTRUCT& item) const {
-    FillRect(item.hDC, &item.rcItem, GetSysColorBrush(COLOR_WINDOW));
     const Control* control = Find(item.hwndItem);
-    if (!control || !control->picture) {
+    if (!control) {
+        return;
+    }
+    FillRect(item.hDC, &item.rcItem, BackBrush(*control));
+    if (!control->picture) {
         return;
     }
     BITMAP bitmap{};

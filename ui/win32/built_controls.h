@@ -44,7 +44,7 @@ private:
     struct Control {
         const ControlDescription* description;
         HWND handle;
-        BrushHandle back;
+        BrushHandle back;  // for a fixed background colour
         BitmapHandle picture;
     };
     struct Font {
@@ -53,6 +53,8 @@ private:
         FontHandle handle;
     };
 
+    // The fixed colour's brush, or the system's of that name.
+    static HBRUSH BackBrush(const Control& control);
     Control* Find(HWND handle);
     const Control* Find(HWND handle) const;
     // One font for each face, size and weight the window uses, kept while the window lives: the controls

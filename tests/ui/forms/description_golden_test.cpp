@@ -14,7 +14,11 @@
 
 namespace {
 
-constexpr std::optional<Rgb> kSystem;
+// The system's colours, as each kind takes them.
+constexpr Colour kWindowText = SystemColour::WindowText;
+constexpr Colour kDialog = SystemColour::ButtonFace;
+constexpr Colour kWindow = SystemColour::Window;
+constexpr Colour kButtonText = SystemColour::ButtonText;
 constexpr FontSpec kSans18{"MS Sans Serif", 18};
 constexpr FontSpec kSans12{"MS Sans Serif", 12};
 constexpr FontSpec kArial12{"Arial", 12};
@@ -38,9 +42,8 @@ void PrintTo(const Row& row, std::ostream* out) { *out << row.window << "." << r
 // Kind, container, text, rectangle, font, text and back colours, alignment, tab index; then what ties
 // the control to the program.
 ControlDescription C(std::string_view name, ControlKind kind, std::string_view container, std::string text,
-                     TwipsRect rect, std::optional<FontSpec> font, std::optional<Rgb> textColour,
-                     std::optional<Rgb> backColour, std::optional<TextAlignment> alignment, int tabIndex,
-                     ControlRole role = ControlRole::None) {
+                     TwipsRect rect, std::optional<FontSpec> font, Colour textColour, Colour backColour,
+                     std::optional<TextAlignment> alignment, int tabIndex, ControlRole role = ControlRole::None) {
     return {.name = name,
             .kind = kind,
             .container = container,
@@ -71,43 +74,43 @@ std::vector<Row> Form1Rows() {
     return {
         {f, C("Label1", K::Label, "Form1", "Orvelin ", {120, 0, 4935, 615}, kSans18, Rgb{192, 0, 0}, Rgb{255, 255, 128},
               kCentre, 0)},
-        {f, C("Command2", K::PushButton, "Form1", "A Propos", {5760, 120, 3255, 495}, kSans18, kSystem, kSystem,
+        {f, C("Command2", K::PushButton, "Form1", "A Propos", {5760, 120, 3255, 495}, kSans18, kButtonText, kDialog,
               kNoAlignment, 16, R::OpenAbout)},
         {f, C("Frame1", K::Frame, "Form1", "Introduction des données", {120, 840, 9015, 6015}, kArial12, kBlue, kInputs,
               kNoAlignment, 1)},
         {f, C("Label2", K::Label, "Frame1", "Capital versé", {360, 480, 2415, 375}, kArial12, Rgb{0, 0, 0}, kInputs,
               kCentre, 2)},
-        {f, NamedBy(C("Text1", K::EntryBox, "Frame1", "", {3240, 360, 2055, 495}, kArial14, kSystem, kSystem, kCentre,
-                      3, R::CapitalInput),
+        {f, NamedBy(C("Text1", K::EntryBox, "Frame1", "", {3240, 360, 2055, 495}, kArial14, kWindowText, kWindow,
+                      kCentre, 3, R::CapitalInput),
                     "Label2")},
-        {f, C("Label3", K::Label, "Frame1", "Taux actuel annuel", {120, 1080, 2775, 375}, kArial12, kSystem, kInputs,
-              kCentre, 4)},
-        {f, NamedBy(C("Text2", K::EntryBox, "Frame1", "", {3240, 960, 1335, 495}, kArial14, kSystem, kSystem, kCentre,
-                      5, R::RateInput),
+        {f, C("Label3", K::Label, "Frame1", "Taux actuel annuel", {120, 1080, 2775, 375}, kArial12, kWindowText,
+              kInputs, kCentre, 4)},
+        {f, NamedBy(C("Text2", K::EntryBox, "Frame1", "", {3240, 960, 1335, 495}, kArial14, kWindowText, kWindow,
+                      kCentre, 5, R::RateInput),
                     "Label3")},
-        {f, C("Label4", K::Label, "Frame1", "Versement mensuel", {120, 1800, 2775, 375}, kArial12, kSystem, kInputs,
+        {f, C("Label4", K::Label, "Frame1", "Versement mensuel", {120, 1800, 2775, 375}, kArial12, kWindowText, kInputs,
               kCentre, 6)},
-        {f, NamedBy(C("Text3", K::EntryBox, "Frame1", "", {3240, 1680, 2055, 495}, kArial14, kSystem, kSystem, kLeft, 7,
-                      R::PaymentInput),
+        {f, NamedBy(C("Text3", K::EntryBox, "Frame1", "", {3240, 1680, 2055, 495}, kArial14, kWindowText, kWindow,
+                      kLeft, 7, R::PaymentInput),
                     "Label4")},
-        {f, C("Label5", K::Label, "Frame1", "Nombre d'annuité", {120, 2520, 2895, 375}, kArial12, kSystem, kInputs,
+        {f, C("Label5", K::Label, "Frame1", "Nombre d'annuité", {120, 2520, 2895, 375}, kArial12, kWindowText, kInputs,
               kCentre, 8)},
-        {f, NamedBy(C("Text4", K::EntryBox, "Frame1", "", {3240, 2400, 1335, 495}, kArial14, kSystem, kSystem, kLeft, 9,
-                      R::YearsInput),
+        {f, NamedBy(C("Text4", K::EntryBox, "Frame1", "", {3240, 2400, 1335, 495}, kArial14, kWindowText, kWindow,
+                      kLeft, 9, R::YearsInput),
                     "Label5")},
-        {f, C("Command1", K::PushButton, "Frame1", "Calculer", {6480, 1200, 2055, 975}, kSans18, kSystem, kSystem,
+        {f, C("Command1", K::PushButton, "Frame1", "Calculer", {6480, 1200, 2055, 975}, kSans18, kButtonText, kDialog,
               kNoAlignment, 10, R::Calculate)},
         {f, C("Frame2", K::Frame, "Frame1", "Résultats des opérations", {360, 3240, 8535, 2655}, kArial12, kBlue,
               kResults, kNoAlignment, 11)},
         {f, C("Label6", K::Label, "Frame2", "Capital plus intérêts disponibles", {240, 480, 3975, 375}, kArial12,
-              kSystem, kResults, kRight, 12)},
-        {f, Shrinking(NamedBy(C("Label7", K::Label, "Frame2", "", {4680, 480, 2775, 375}, kArial14, kSystem, kResults,
-                                kRight, 13, R::FinalAmount),
+              kWindowText, kResults, kRight, 12)},
+        {f, Shrinking(NamedBy(C("Label7", K::Label, "Frame2", "", {4680, 480, 2775, 375}, kArial14, kWindowText,
+                                kResults, kRight, 13, R::FinalAmount),
                               "Label6"))},
-        {f, C("Label9", K::Label, "Frame2", "Montant des intérêts", {240, 960, 3975, 375}, kArial12, kSystem, kResults,
-              kRight, 14)},
-        {f, Shrinking(NamedBy(C("Label10", K::Label, "Frame2", "", {4680, 960, 2775, 495}, kArial14, kSystem, kResults,
-                                kRight, 15, R::Interest),
+        {f, C("Label9", K::Label, "Frame2", "Montant des intérêts", {240, 960, 3975, 375}, kArial12, kWindowText,
+              kResults, kRight, 14)},
+        {f, Shrinking(NamedBy(C("Label10", K::Label, "Frame2", "", {4680, 960, 2775, 495}, kArial14, kWindowText,
+                                kResults, kRight, 15, R::Interest),
                               "Label9"))},
     };
 }
@@ -116,27 +119,28 @@ std::vector<Row> AboutRows() {
     using K = ControlKind;
     const std::string a = "About";
     ControlDescription picture = C("Picture1", K::Picture, "About", "banknote.jpg", {240, 240, 3375, 3375},
-                                   std::nullopt, kSystem, kSystem, kNoAlignment, 0);
+                                   std::nullopt, kWindowText, kWindow, kNoAlignment, 0);
     picture.accessibleName = "Billet de banque, recto et verso";
     ControlDescription invitation =
         C("Label4", K::Label, "About",
           "Si ce logiciel vous a plus, ou si vous souhaitez le voir évoluer, n'hésitez pas à m'écrire",
-          {360, 3840, 7455, 615}, kSans12, kSystem, kSystem, kLeft, 4);
+          {360, 3840, 7455, 615}, kSans12, kWindowText, kDialog, kLeft, 4);
     invitation.wraps = true;
     ControlDescription address =
         Shrinking(C("Label5", K::Label, "About", "contact@orvelin.example", {1680, 4560, 4215, 495}, kSans18, kRed,
-                    kSystem, kLeft, 5, ControlRole::MailAddress));
+                    kDialog, kLeft, 5, ControlRole::MailAddress));
     address.accessibleName = "Écrire à contact@orvelin.example";
     address.iconPointer = true;
     return {
         {a, picture},
-        {a, C("Label1", K::Label, "About", "Orvelin", {4560, 240, 3135, 495}, kSans18, kRed, kSystem, kLeft, 1)},
-        {a, C("Label2", K::Label, "About", "version 1", {4560, 1080, 3135, 495}, kSans12, kSystem, kSystem, kLeft, 2)},
+        {a, C("Label1", K::Label, "About", "Orvelin", {4560, 240, 3135, 495}, kSans18, kRed, kDialog, kLeft, 1)},
+        {a,
+         C("Label2", K::Label, "About", "version 1", {4560, 1080, 3135, 495}, kSans12, kWindowText, kDialog, kLeft, 2)},
         {a, Shrinking(C("Label3", K::Label, "About", "Auteur : L'équipe Orvelin", {4560, 1920, 3255, 375}, kSans12,
-                        kBlue, kSystem, kLeft, 3))},
+                        kBlue, kDialog, kLeft, 3))},
         {a, invitation},
         {a, address},
-        {a, C("CommandOK", K::PushButton, "About", "OK", {5400, 5400, 2295, 495}, kSans18, kSystem, kSystem,
+        {a, C("CommandOK", K::PushButton, "About", "OK", {5400, 5400, 2295, 495}, kSans18, kButtonText, kDialog,
               kNoAlignment, 6, ControlRole::CloseWindow)},
     };
 }
@@ -145,11 +149,11 @@ std::vector<Row> ProgressRows() {
     using K = ControlKind;
     const std::string p = "Progress";
     return {
-        {p, C("Label1", K::Label, "Progress", "Calcul en cours…", {240, 240, 5295, 375}, kArial12, kSystem, kSystem,
+        {p, C("Label1", K::Label, "Progress", "Calcul en cours…", {240, 240, 5295, 375}, kArial12, kWindowText, kDialog,
               kLeft, 0)},
-        {p, C("ProgressBar1", K::ProgressBar, "Progress", "", {240, 720, 5295, 300}, std::nullopt, kSystem, kSystem,
+        {p, C("ProgressBar1", K::ProgressBar, "Progress", "", {240, 720, 5295, 300}, std::nullopt, kWindowText, kDialog,
               kNoAlignment, 1, ControlRole::Progress)},
-        {p, C("Command1", K::PushButton, "Progress", "Annuler", {3855, 1140, 1680, 495}, kArial12, kSystem, kSystem,
+        {p, C("Command1", K::PushButton, "Progress", "Annuler", {3855, 1140, 1680, 495}, kArial12, kButtonText, kDialog,
               kNoAlignment, 2, ControlRole::CancelRun)},
     };
 }

@@ -8,7 +8,10 @@
 #include "units.h"
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QGroupBox>
+
+#include <map>
 
 namespace {
 
@@ -23,7 +26,17 @@ QRect Pixels(const TwipsRect& rect) {
     return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
-QColor ToQColor(const Rgb& colour) { return {colour.red, colour.green, colour.blue}; }
+// A fixed colour as it is, a system colour as the application palette has it under that name.
+QColor ToQColor(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return {rgb->red, rgb->green, rgb->blue};
+    }
+    const std::map<SystemColour, QPalette::ColorRole> roles{{SystemColour::Window, QPalette::Base},
+                                                            {SystemColour::WindowText, QPalette::WindowText},
+                                                            {SystemColour::ButtonFace, QPalette::Button},
+                                                            {SystemColour::ButtonText, QPalette::ButtonText}};
+    return QApplication::palette().color(roles.at(std::get<SystemColour>(colour)));
+}
 
 const char* ExpectedClass(const ControlDescription& control) {
     switch (control.kind) {
@@ -134,22 +147,19 @@ private slots:
         const QPalette system = QApplication::palette();
         const QPalette palette = widget->palette();
         if (described.kind == ControlKind::EntryBox || described.kind == ControlKind::PushButton) {
-            QVERIFY(!described.textColour && !described.backColour);
             for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::ButtonText, QPalette::Button}) {
                 QCOMPARE(palette.color(role), system.color(role));
             }
         } else {
-            QCOMPARE(palette.color(QPalette::WindowText),
-                     described.textColour ? ToQColor(*described.textColour) : system.color(QPalette::WindowText));
-            QCOMPARE(palette.color(QPalette::Window),
-                     described.backColour ? ToQColor(*described.backColour) : system.color(QPalette::Window));
+            QCOMPARE(palette.color(QPalette::WindowText), ToQColor(described.textColour));
+            QCOMPARE(palette.color(QPalette::Window), ToQColor(described.backColour));
             // What is on screen, not only what the palette says: the fill at an inner corner, and for a
             // frame its caption's colour in the caption strip.
             const QImage image = widget->grab().toImage();
             QCOMPARE(QColor(image.pixel(image.width() - 4, image.height() - 4)), palette.color(QPalette::Window));
             if (described.kind == ControlKind::Frame) {
                 QVERIFY(HasColour(image, QRect(0, 0, image.width() / 2, QFontMetrics(font).height()),
-                                  ToQColor(*described.textColour)));
+                                  ToQColor(described.textColour)));
             }
         }
 

@@ -32,7 +32,23 @@ const WindowDescription& Described(const std::string& window) {
     return window == "Progress" ? ProgressDescription() : Form1Description();
 }
 
-COLORREF ToColorRef(const Rgb& colour) { return RGB(colour.red, colour.green, colour.blue); }
+// A fixed colour as it is, a system colour as the user's settings have it under that name.
+COLORREF ToColorRef(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return RGB(rgb->red, rgb->green, rgb->blue);
+    }
+    switch (std::get<SystemColour>(colour)) {
+    case SystemColour::Window:
+        return GetSysColor(COLOR_WINDOW);
+    case SystemColour::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case SystemColour::ButtonFace:
+        return GetSysColor(COLOR_BTNFACE);
+    case SystemColour::ButtonText:
+        return GetSysColor(COLOR_BTNTEXT);
+    }
+    return CLR_INVALID;
+}
 
 std::wstring Lower(std::wstring text) {
     for (wchar_t& c : text) {
@@ -272,8 +288,8 @@ TEST_P(Win32Walk, AsDescribed) {
         HDC probe = CreateCompatibleDC(nullptr);
         auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(probe),
                                                            reinterpret_cast<LPARAM>(control)));
-        const COLORREF text = described.textColour ? ToColorRef(*described.textColour) : GetSysColor(COLOR_WINDOWTEXT);
-        const COLORREF back = described.backColour ? ToColorRef(*described.backColour) : GetSysColor(COLOR_BTNFACE);
+        const COLORREF text = ToColorRef(described.textColour);
+        const COLORREF back = ToColorRef(described.backColour);
         EXPECT_EQ(GetTextColor(probe), text);
         EXPECT_EQ(GetBkColor(probe), back);
         LOGBRUSH logical{};

@@ -1,0 +1,98 @@
+#include "form1.h"
+
+#include "form1_description.h"
+#include "program_texts.h"
+
+#include <optional>
+#include <utility>
+
+Form1::Form1(FrontEnd& frontEnd, const Clock& clock, std::string decimalSeparator)
+    : frontEnd_(frontEnd), clock_(clock), plan_(std::move(decimalSeparator)) {}
+
+void Form1::Form_Load() {
+    // Each box reports its emptying as a change, as typing does; the plan is reset whether or not it does.
+    for (const ControlDescription& control : Form1Description().controls) {
+        if (FedBox(control.role)) {
+            frontEnd_.SetText(control.role, "");
+        }
+    }
+    plan_.ResetPlan();
+    ShowResults();
+}
+
+void Form1::Text_Change(ControlRole box, std::string_view text) {
+    if (const std::optional<PlanBox> fed = FedBox(box)) {
+        plan_.OnTextChanged(*fed, text);
+        ShowResults();
+    }
+}
+
+void Form1::ShowResults() {
+    const bool overflow = plan_.Overflow();
+    frontEnd_.SetText(ControlRole::FinalAmount, overflow ? kOverflowText : std::string_view(plan_.FinalAmountText()));
+    frontEnd_.SetText(ControlRole::Interest, plan_.InterestText());
+    frontEnd_.SetTip(ControlRole::FinalAmount, overflow ? kOverflowTip : std::string_view());
+}
+
+void Form1::Command1_Click() {
+    if (calculating_) {
+        return;
+    }
+    calculating_ = true;
+    cancelled_ = false;
+    closing_ = false;
+    const auto start = clock_.Now();
+    bool progressShown = false;
+    // A short plan runs straight through; a long one shows how far it has got once the quiet time is over.
+    plan_.CalculatePlan([&](double fraction) {
+        if (!progressShown) {
+            if (clock_.Now() - start < kQuietTime) {
+                return true;
+            }
+            frontEnd_.EnableMainWindow(false);
+            frontEnd_.ShowProgress();
+            progressShown = true;
+        }
+        frontEnd_.SetProgress(static_cast<int>(fraction * kProgressSteps));
+        frontEnd_.LetEventsThrough();
+        return !cancelled_ && !closing_;
+    });
+    if (progressShown) {
+        // Enabled before its progress window goes, so that the activation comes back to it.
+        frontEnd_.EnableMainWindow(true);
+        frontEnd_.CloseProgress();
+    }
+    calculating_ = false;
+    if (closing_) {
+        closing_ = false;
+        frontEnd_.CloseMainWindow();
+        return;
+    }
+    // A stopped run leaves both results empty.
+    ShowResults();
+}
+
+void Form1::Command2_Click() {
+    if (!aboutOpen_) {
+        aboutOpen_ = true;
+        frontEnd_.CreateAbout();
+    }
+    frontEnd_.RaiseAbout();
+}
+
+void Form1::CancelRun() {
+    if (calculating_) {
+        cancelled_ = true;
+    }
+}
+
+bool Form1::Form_QueryUnload() {
+    if (!calculating_) {
+        return true;
+    }
+    closing_ = true;
+    frontEnd_.HideMainWindow();
+    return false;
+}
+
+void Form1::About_Unload() { aboutOpen_ = false; }

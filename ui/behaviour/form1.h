@@ -1,0 +1,53 @@
+#pragma once
+
+// The main window's behaviour, whatever toolkit draws it. Its data flow: a box's text -> Text_Change ->
+// SavingsPlan::OnTextChanged -> PlanState, both results emptied; "Calculer" -> Command1_Click ->
+// SavingsPlan::CalculatePlan -> the two result texts -> Label7 and Label10, set through the front end by
+// role. A long calculation stays quiet for kQuietTime, then shows the progress window, modal to the main
+// window only, and lets events through between its slices: the About window stays usable, and
+// "Annuler", Escape, the progress window's close box or closing the main window end the run.
+
+#include "clock.h"
+#include "control_role.h"
+#include "front_end.h"
+#include "savings_plan.h"
+
+#include <string>
+#include <string_view>
+
+class Form1 {
+public:
+    // The separator is the one results are written with; the program passes the regional one.
+    Form1(FrontEnd& frontEnd, const Clock& clock, std::string decimalSeparator);
+
+    // Once, before the window is first shown.
+    void Form_Load();
+    // The whole text of the entry box of that role, after each change.
+    void Text_Change(ControlRole box, std::string_view text);
+    // "Calculer".
+    void Command1_Click();
+    // "A Propos": the single About window, made when there is none, brought forward.
+    void Command2_Click();
+    // "Annuler", Escape or the close box of the progress window.
+    void CancelRun();
+    // The main window is asked to close: true when it may close now. During a calculation it goes out of
+    // sight at once, and the front end is asked to close it when the run has stopped.
+    bool Form_QueryUnload();
+    // The About window has gone, by its "OK" or its close box.
+    void About_Unload();
+
+    bool Calculating() const { return calculating_; }
+    bool AboutOpen() const { return aboutOpen_; }
+    const SavingsPlan& Plan() const { return plan_; }
+
+private:
+    void ShowResults();
+
+    FrontEnd& frontEnd_;
+    const Clock& clock_;
+    SavingsPlan plan_;
+    bool calculating_ = false;
+    bool cancelled_ = false;
+    bool closing_ = false;
+    bool aboutOpen_ = false;
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "rgb.h"
+#include "system_colour.h"
+
+#include <variant>
+
+// A colour as the windows give it: either fixed, or the system's colour of that name.
+using Colour = std::variant<Rgb, SystemColour>;
