@@ -231,14 +231,24 @@ def long_name(default_dir):
     return default_dir.split(":")[0].split("|")[-1]
 
 
+extracted = [os.path.relpath(os.path.join(folder, name), files_dir)
+             for folder, _, names in os.walk(files_dir) for name in names]
+
+
 def extracted_path(file_row):
-    parts = []
+    """Where msiextract put a file: it names the package's own folders, and the standard folders above
+    them (ProgramFiles64Folder...) each in its own way, so the file is the one whose path ends with the
+    package's folders and the file's name."""
+    parts = [long_name(file_row["FileName"])]
     for directory in ancestors(components[file_row["Component_"]]["Directory_"]):
         row = directories[directory]
         name = long_name(row["DefaultDir"])
-        if row["Directory_Parent"] is not None and name != ".":
-            parts.insert(0, name)
-    return os.path.join(files_dir, *parts, long_name(file_row["FileName"]))
+        if row["Directory_Parent"] is None or name == ".":
+            break
+        parts.insert(0, name)
+    tail = os.path.join(*parts)
+    found = [path for path in extracted if path == tail or path.endswith(os.sep + tail)]
+    return os.path.join(files_dir, found[0]) if len(found) == 1 else None
 
 
 # No ICE reads the files themselves. A program whose File row has no Version is, to Windows Installer, an
@@ -248,8 +258,8 @@ for name, row in files.items():
     if row["Component_"] not in components:
         continue
     path = extracted_path(row)
-    if not os.path.exists(path):
-        rule("File", f"file {name} is not in the package's files at {path}")
+    if path is None:
+        rule("File", f"file {name} is not, or not once, among the package's files")
         continue
     actual = version_record(path)
     if actual and row["Version"] != actual:

@@ -112,7 +112,8 @@ expected = {
     "FileDescription": "Calculatrice de plan d'épargne",
     "FileVersion": version,
     "InternalName": "orvelin",
-    "LegalCopyright": "Copyright (c) 2026 The Orvelin team, licence MIT",
+    # In French, the sign, the licence's year, the holder; no English "Copyright (c)".
+    "LegalCopyright": f"© 2026 {company}, licence MIT",
     "OriginalFilename": "orvelin.exe",
     "ProductName": "Orvelin",
     "ProductVersion": version,
