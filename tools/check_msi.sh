@@ -338,11 +338,11 @@ for case in "winxp64:VersionNT 502 ServicePackLevel 2 :refused" "vista:VersionNT
     [ "$(seen_windows "windows-$windows")" = "$expected" ] \
         || fail "with winecfg /v $windows, msiexec saw $(seen_windows "windows-$windows")instead of $expected"
     if [ "$outcome" = refused ]; then
-        [ $status -ne 0 ] || fail "the package installs on $windows ($expected)"
+        [ $status -ne 0 ] || fail "the package installs on $windows (${expected% })"
         refused_by "windows-$windows" "$windows_condition" || fail "on $windows the package was not refused by $windows_condition"
         [ ! -e "$installed" ] || fail "the refused install on $windows left $installed"
     else
-        [ $status -eq 0 ] || fail "the package does not install on $windows ($expected): msiexec exited with $status"
+        [ $status -eq 0 ] || fail "the package does not install on $windows (${expected% }): msiexec exited with $status"
         [ -f "$installed" ] || fail "no $installed on $windows"
         msiexec "windows-$windows-uninstall" /x "$(windows_path "$package")" || fail "msiexec /x on $windows exited with $?"
         [ ! -e "$installed" ] || fail "$installed is left after the uninstall on $windows"
