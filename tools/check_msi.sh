@@ -16,7 +16,7 @@ build_dir=$(realpath "$1")
 
 # The installed program's window needs a display: the whole check runs under one Xvfb.
 if [ -z "${ORVELIN_CHECK_MSI_DISPLAY:-}" ]; then
-    install_missing cmake msitools wixl wine wine64 binutils xvfb xauth xdotool
+    install_missing cmake python3 msitools wixl wine wine64 binutils xvfb xauth xdotool
     ORVELIN_CHECK_MSI_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" "$build_dir"
 fi
 

@@ -120,11 +120,11 @@ if len(properties.get("ProductName") or "") > 63:
 # it: every Upgrade row looks for the package's own.
 upgrade_code = properties.get("UpgradeCode")
 if not upgrade_code or not GUID.match(upgrade_code):
-    rule("ICE61", f"UpgradeCode {upgrade_code!r} is not a GUID in capitals and braces: no version could replace another")
+    rule("UpgradeCode", f"UpgradeCode {upgrade_code!r} is not a GUID in capitals and braces: no version could replace another")
 
-# The package is per machine: everything below holds for ALLUSERS=1.
+# The package is per machine (no ICE asks it): the rules below are those for ALLUSERS=1.
 if properties.get("ALLUSERS") != "1":
-    rule("ICE57", f"ALLUSERS is {properties.get('ALLUSERS')!r}, not 1: the package is not per machine")
+    rule("ALLUSERS", f"ALLUSERS is {properties.get('ALLUSERS')!r}, not 1: the package is not per machine")
 
 # ICE03 (GUID data type) and ICE08 (no GUID twice) on the components. A component without a GUID (no ICE
 # forbids it) is never registered: Windows Installer would neither count its users nor remove it.
@@ -132,7 +132,7 @@ seen_guids = {}
 for name, component in components.items():
     guid = component["ComponentId"]
     if guid is None:
-        rule("ICE08", f"component {name} has no GUID, so Windows Installer would never remove it")
+        rule("ComponentId", f"component {name} has no GUID, so Windows Installer would never remove it")
     elif not GUID.match(guid):
         rule("ICE03", f"component {name}'s GUID {guid!r} is not a GUID in capitals and braces")
     elif guid in seen_guids:
@@ -259,7 +259,7 @@ for name, row in files.items():
         continue
     path = extracted_path(row)
     if path is None:
-        rule("File", f"file {name} is not, or not once, among the package's files")
+        rule("ICE60", f"file {name} is not, or not once, among the package's files: its version cannot be read")
         continue
     actual = version_record(path)
     if actual and row["Version"] != actual:
