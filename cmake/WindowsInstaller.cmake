@@ -5,8 +5,10 @@
 # target, whose command runs this same file as a script: that script makes the package alone, so that
 # tools/check_msi.sh can make one of another version the same way to try an upgrade:
 #     cmake -D ORVELIN_MSI_PROJECT_VERSION=1.01 -D "ORVELIN_MSI_MANUFACTURER=L'équipe Orvelin"
-#           -D ORVELIN_MSI_PROGRAM=orvelin.exe -D ORVELIN_MSI_ICON=resources/orvelin.ico
+#           -D ORVELIN_MSI_CONTACT=contact@orvelin.example -D ORVELIN_MSI_PROGRAM=orvelin.exe
+#           -D ORVELIN_MSI_FILE_VERSION=1.0.0.0 -D ORVELIN_MSI_ICON=resources/orvelin.ico
 #           -D ORVELIN_MSI_OUTPUT=orvelin-1.01.msi -P cmake/WindowsInstaller.cmake
+# ORVELIN_MSI_FILE_VERSION is the version record of the program, its four numbers as Windows compares files.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
     set(ORVELIN_MSI ${PROJECT_BINARY_DIR}/orvelin-${PROJECT_VERSION}.msi)
@@ -26,7 +28,10 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         COMMAND ${CMAKE_COMMAND}
             -D ORVELIN_MSI_PROJECT_VERSION=${PROJECT_VERSION}
             -D ORVELIN_MSI_MANUFACTURER=${ORVELIN_AUTHOR_NAME}
+            -D ORVELIN_MSI_CONTACT=${ORVELIN_AUTHOR_EMAIL}
             -D ORVELIN_MSI_PROGRAM=$<TARGET_FILE:orvelin>
+            # The numbers cmake/Resources.cmake wrote into the program's version record.
+            -D ORVELIN_MSI_FILE_VERSION=${ORVELIN_MANIFEST_VERSION}
             -D ORVELIN_MSI_ICON=${PROJECT_SOURCE_DIR}/resources/orvelin.ico
             -D ORVELIN_MSI_OUTPUT=${ORVELIN_MSI}
             -D ORVELIN_WIXL=${ORVELIN_WIXL} -D ORVELIN_MSIBUILD=${ORVELIN_MSIBUILD} -D ORVELIN_ICONV=${ORVELIN_ICONV}
@@ -39,7 +44,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # From here on, the script that makes one package.
-foreach(input IN ITEMS PROJECT_VERSION MANUFACTURER PROGRAM ICON OUTPUT)
+foreach(input IN ITEMS PROJECT_VERSION MANUFACTURER CONTACT PROGRAM FILE_VERSION ICON OUTPUT)
     if("${ORVELIN_MSI_${input}}" STREQUAL "")
         message(FATAL_ERROR "Making the package needs -D ORVELIN_MSI_${input}=...")
     endif()
@@ -88,6 +93,12 @@ list(GET msi_version 0 1 version_after)
 list(APPEND version_after ${build})
 list(JOIN msi_version "." msi_version)
 list(JOIN version_after "." version_after)
+if(NOT ORVELIN_MSI_FILE_VERSION MATCHES "^[0-9]+\\.[0-9]+\\.[0-9]+\\.[0-9]+$")
+    message(FATAL_ERROR "The file version \"${ORVELIN_MSI_FILE_VERSION}\" is not four numbers and dots")
+endif()
+# "Add or remove programs" shows the size in kilobytes: the program is all the package installs.
+file(SIZE ${ORVELIN_MSI_PROGRAM} program_size)
+math(EXPR size_kb "(${program_size} + 1023) / 1024")
 
 # The package's strings are Windows-1252, as its French texts need. A manufacturer that code page cannot
 # write stops the build here: wixl would leave the manufacturer empty without a word.
@@ -121,9 +132,12 @@ file(RELATIVE_PATH icon ${work} ${ORVELIN_MSI_ICON})
 # Platform attribute of the .wxs.
 set(ENV{CHARSET} UTF-8)
 run(${ORVELIN_WIXL} -a x64
+    -D ProjectVersion=${ORVELIN_MSI_PROJECT_VERSION}
     -D Version=${msi_version}
     -D VersionAfter=${version_after}
     -D Manufacturer=${ORVELIN_MSI_MANUFACTURER}
+    -D Contact=${ORVELIN_MSI_CONTACT}
+    -D EstimatedSize=${size_kb}
     -D ProgramFile=${program}
     -D IconFile=${icon}
     -o package.msi ${CMAKE_CURRENT_LIST_DIR}/../resources/orvelin.wxs)
@@ -139,6 +153,10 @@ run(${ORVELIN_MSIBUILD} package.msi -i _ForceCodepage.idt)
 execute_process(COMMAND ${ORVELIN_MSIBUILD} package.msi -s "Orvelin ${msi_version}" "${manufacturer_cp1252}" "x64;1036"
     WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
 check_step(${ORVELIN_MSIBUILD} "${status}" "${errors}")
+# - the program's version, which wixl does not read from the file: without it Windows Installer takes
+#   the program for an unversioned file, and its language, French (France) as the version record's.
+run(${ORVELIN_MSIBUILD} package.msi -q
+    "UPDATE `File` SET `Version` = '${ORVELIN_MSI_FILE_VERSION}', `Language` = '1036' WHERE `File` = 'OrvelinExe'")
 
 file(RENAME ${work}/package.msi ${ORVELIN_MSI_OUTPUT})
 file(REMOVE_RECURSE ${work})

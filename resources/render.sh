@@ -37,10 +37,21 @@ for size in "${sizes[@]}"; do
     fi
 done
 
-# Windows icon: every size in 32-bit colour; 256 x 256 stored as PNG, as usual.
-icotool --create --output=orvelin.ico \
+# The 32 x 32 and 16 x 16 pictures again in 256 colours, which Windows takes on a 256-colour display (as
+# some remote desktop connections are): an 8-bit palette, and a 1-bit mask for the transparency. The
+# mask has no half measures: alpha is cut at half, and the transparent pixels are black, the one colour
+# the mask lets the screen show through unchanged. No dithering, which at these sizes would be noise.
+for size in 16 32; do
+    convert "$work/rgba-$size.png" -channel A -threshold 50% +channel -background black -alpha background \
+        -dither None -colors 256 "${clean[@]}" "PNG32:$work/palette-$size.png"
+done
+
+# Windows icon: every size in 32-bit colour, 256 x 256 stored as PNG, as usual; then the two 256-colour
+# ones, which icotool writes as palettised bitmaps with their mask.
+icotool --create --output=orvelin.ico --bit-depth=32 \
     "$work/rgba-16.png" "$work/rgba-24.png" "$work/rgba-32.png" "$work/rgba-48.png" \
-    "$work/rgba-64.png" "$work/rgba-128.png" --raw="$work/rgba-256.png"
+    "$work/rgba-64.png" "$work/rgba-128.png" --raw="$work/rgba-256.png" \
+    --bit-depth=8 "$work/palette-32.png" --bit-depth=8 "$work/palette-16.png"
 
 # About picture: 220 x 224 on white, baseline JPEG.
 rsvg-convert --width=220 --height=224 --background-color=white banknote.svg -o "$work/banknote.png"

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the Windows installer that tools/build_windows.sh makes in BUILD_DIR: its tables as Windows
-# Installer reads them, then what it does under wine, in a new prefix: the install, the Start-menu
-# shortcut, the entry of "Add or remove programs", the installed program's window, the upgrades (a rebuild
-# of the same version, a later version, an older one refused), and an uninstall that leaves nothing.
+# Installer reads them, with the ICE rules of Windows' validation (tools/check_msi_tables.py), then what it
+# does under wine, in a new prefix: the install, the Start-menu shortcut, the entry of "Add or remove
+# programs", the installed program's window, the upgrades (another build of the same version refused, a
+# later version, an older one refused), an uninstall that leaves nothing, not even in the user's profile,
+# and the Windows versions the package refuses.
 # Use: tools/check_msi.sh BUILD_DIR
 set -euo pipefail
 
@@ -14,7 +16,7 @@ build_dir=$(realpath "$1")
 
 # The installed program's window needs a display: the whole check runs under one Xvfb.
 if [ -z "${ORVELIN_CHECK_MSI_DISPLAY:-}" ]; then
-    install_missing cmake msitools wixl wine wine64 binutils xvfb xauth xdotool
+    install_missing cmake python3 msitools wixl wine wine64 binutils xvfb xauth xdotool
     ORVELIN_CHECK_MSI_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" "$build_dir"
 fi
 
@@ -26,9 +28,12 @@ codepage=1252
 install_dir='Program Files/Orvelin'
 version=$(cache_value "$build_dir" CMAKE_PROJECT_VERSION)
 author=$(cache_value "$build_dir" ORVELIN_AUTHOR_NAME)
-# Windows Installer's version has three plain numbers: "1.00" is 1.0.0.
-IFS=. read -r major minor patch _ <<<"$version"
+contact=$(cache_value "$build_dir" ORVELIN_AUTHOR_EMAIL)
+# Windows Installer's version has three plain numbers: "1.00" is 1.0.0. The program's version record has
+# four, 1.0.0.0.
+IFS=. read -r major minor patch tweak <<<"$version"
 msi_version=$((10#$major)).$((10#${minor:-0})).$((10#${patch:-0}))
+file_version=$msi_version.$((10#${tweak:-0}))
 later_version=$((10#$major + 1)).00
 later_msi_version=$((10#$major + 1)).0.0
 
@@ -63,11 +68,17 @@ mkdir "$tables"
 (cd "$tables" && msidump -t -d . "$package") >"$work/msidump.log" 2>&1 \
     || { cat "$work/msidump.log"; fail "msidump cannot read the package"; }
 for entry in ProductName=Orvelin ProductLanguage=$language ProductVersion=$msi_version UpgradeCode=$upgrade_code \
-    ALLUSERS=1 "Manufacturer=$author"; do
+    ALLUSERS=1 "Manufacturer=$author" "ARPCONTACT=$contact" ARPSIZE=$((($(stat -c %s "$program") + 1023) / 1024)) \
+    ARPNOMODIFY=1 ARPNOREPAIR=1; do
     [ "$(property "$tables" "${entry%%=*}")" = "${entry#*=}" ] \
         || fail "the property ${entry%%=*} is \"$(property "$tables" "${entry%%=*}")\", not \"${entry#*=}\""
 done
 ok "Orvelin $msi_version by $author, language $language, UpgradeCode $upgrade_code, per machine"
+ok "in \"Add or remove programs\": contact $contact, $(property "$tables" ARPSIZE) KB, no Modify nor Repair"
+program_row=$(rows "$tables/File.idt" FileName orvelin.exe)
+[ "$(cut -f5,6 <<<"$program_row")" = "$file_version	$language" ] \
+    || fail "orvelin.exe's version and language in the File table are \"$(cut -f5,6 <<<"$program_row")\", not $file_version, $language"
+ok "orvelin.exe in the File table: version $file_version, language $language"
 # The strings of the database and those of the summary each have their own code page; the summary's
 # strings are read back as Windows-1252, so that an author written in UTF-8 comes out wrong.
 [ "$(tr -d '\r\0' <"$tables/_ForceCodepage.idt" | cut -f1 | grep -v '^$')" = "$codepage" ] \
@@ -87,11 +98,32 @@ shortcut_row=$(rows "$tables/Shortcut.idt" Name Orvelin)
 [ -n "$(cut -f9 <<<"$shortcut_row")" ] || fail "the shortcut has no icon"
 ok "64-bit components, ARPPRODUCTICON $icon, shortcut Orvelin in the Start menu with an icon"
 upgrade_rows=$(rows "$tables/Upgrade.idt" UpgradeCode "$upgrade_code")
-# Attributes bit 2 is OnlyDetect: one row removes what it finds, another only finds newer versions.
+# Attributes bit 2 is OnlyDetect: one row removes what it finds, two only find this version and newer
+# ones; whether the ranges are right is tools/check_msi_tables.py's.
 [ -n "$(awk -F'\t' 'int($5 / 2) % 2 == 0' <<<"$upgrade_rows")" ] || fail "no upgrade row removes an older version"
-[ -n "$(awk -F'\t' 'int($5 / 2) % 2 == 1' <<<"$upgrade_rows")" ] || fail "no upgrade row finds a newer version"
+[ "$(awk -F'\t' 'int($5 / 2) % 2 == 1' <<<"$upgrade_rows" | wc -l)" -eq 2 ] || fail "not two upgrade rows that only detect"
 [ -n "$(rows "$tables/InstallExecuteSequence.idt" Action RemoveExistingProducts)" ] || fail "RemoveExistingProducts is not scheduled"
 ok "upgrade rows for $upgrade_code and RemoveExistingProducts"
+# The conditions the package refuses to install under, each with the message it shows, in French.
+windows_condition='Installed OR VersionNT > 601 OR (VersionNT = 601 AND ServicePackLevel >= 1)'
+newer_condition='Installed OR NOT ORVELIN_NEWER'
+same_condition='Installed OR NOT ORVELIN_SAME'
+# msidump writes the tables' strings in UTF-8.
+launch_conditions=$(tr -d '\r' <"$tables/LaunchCondition.idt" | tail -n +4 | sort)
+expected_conditions=$(sort <<EOF
+$windows_condition	Orvelin nécessite Windows 7 Service Pack 1 ou une version ultérieure.
+$newer_condition	Une version plus récente d'Orvelin est déjà installée.
+$same_condition	Orvelin $version est déjà installé. Pour installer de nouveau cette version, désinstallez-la d'abord.
+EOF
+)
+[ "$launch_conditions" = "$expected_conditions" ] || fail "the launch conditions are not those expected:
+$launch_conditions"
+ok "launch conditions: Windows 7 SP1 or later, no newer version, not this version again, each with its French message"
+
+step "the ICE rules of Windows Installer's validation"
+msiextract -C "$work/files" "$package" >"$work/msiextract.log" 2>&1 || { cat "$work/msiextract.log"; fail "msiextract cannot read the package"; }
+python3 "$root/tools/check_msi_tables.py" "$tables" "$work/files"
+ok "no rule broken"
 
 step "a new wine prefix"
 wine_prefix "$build_dir/msi-prefix"
@@ -132,7 +164,20 @@ only_product() {
 product_code() {
     msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' '$1 == "ProductCode" { print $2 }'
 }
+# $1: a name. Writes what the users have of their own to $work/$1.hkcu and $work/$1.profiles: the
+# registry of the user running wine (its time stamps left out) and the files of every profile.
+user_state() {
+    "$wineserver" -w
+    sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d' "$WINEPREFIX/user.reg" >"$work/$1.hkcu"
+    (cd "$WINEPREFIX/drive_c/users" && find . | LC_ALL=C sort) >"$work/$1.profiles"
+}
+# $1: the name of an msiexec run; $2: a launch condition. Whether that run evaluated the condition as
+# false, in the trace of wine's msi (the message itself reaches no log under /qn).
+refused_by() {
+    grep -qF "0 <- L\"$2\"" "$work/$1.out"
+}
 installed="$WINEPREFIX/drive_c/$install_dir/orvelin.exe"
+user_state before
 
 step "install with msiexec /i"
 msiexec install /i "$(windows_path "$package")" || fail "msiexec /i exited with $? (log: $work/install.log)"
@@ -143,6 +188,16 @@ mapfile -t links < <(find "$WINEPREFIX/drive_c" -name '*.lnk')
 [ ${#links[@]} -eq 1 ] || fail "${#links[@]} shortcuts in the prefix, not 1: ${links[*]}"
 link=${links[0]}
 [[ $link == */"Start Menu/Programs/Orvelin.lnk" ]] || fail "the shortcut is $link, not Start Menu/Programs/Orvelin.lnk"
+# Windows puts a per-machine shortcut in the Start menu of all users; wine 8's msi puts it in the
+# installing user's whatever ALLUSERS says ("FIXME: set to AllUsers profile path if ALLUSERS is set" in
+# its package.c), so that the shortcut is the one thing the install may add to a profile here. The
+# installing user's registry gets nothing.
+user_state install
+[ "$(comm -13 "$work/before.profiles" "$work/install.profiles")" = "./${link#"$WINEPREFIX/drive_c/users/"}" ] \
+    || fail "the install added to the profiles: $(comm -13 "$work/before.profiles" "$work/install.profiles")"
+[ -z "$(comm -23 "$work/before.profiles" "$work/install.profiles")" ] || fail "the install took from the profiles"
+diff "$work/before.hkcu" "$work/install.hkcu" >"$work/install.hkcu.diff" \
+    || { cat "$work/install.hkcu.diff"; fail "the install wrote into the installing user's registry (HKCU)"; }
 grep -qxF "C:\\${install_dir//\//\\}\\orvelin.exe" <(strings "$link") || fail "$link does not point to the installed program"
 # The shortcut's icon and that of "Add or remove programs" are copies Windows Installer keeps of the
 # package's icon: both must be the project's.
@@ -160,6 +215,12 @@ publisher=${author//\\/\\\\}
 publisher=${publisher//\"/\\\"}
 grep -qxF "\"Publisher\"=\"$publisher\"" <<<"$entry" || fail "the uninstall entry's publisher is not \"$author\": $(grep Publisher <<<"$entry")"
 grep -qx '"Language"=dword:0*'"$(printf %x $language)" <<<"$entry" || fail "the uninstall entry's language is not $language"
+# Where it is, whom to write to, no Modify nor Repair button, and the size: wine writes ARPSIZE as Size
+# and leaves EstimatedSize, which Windows Installer works out itself from the installed files, at 0.
+for value in "\"InstallLocation\"=\"C:\\\\${install_dir//\//\\\\}\\\\\"" "\"Contact\"=\"$contact\"" '"NoModify"=dword:00000001' \
+    '"NoRepair"=dword:00000001' "\"Size\"=\"$(property "$tables" ARPSIZE)\""; do
+    grep -qxF "$value" <<<"$entry" || fail "the uninstall entry has no $value: $entry"
+done
 wine_run "$work/products.export" reg export 'HKLM\Software\Classes\Installer\Products' \
     "$(windows_path "$work/products.utf16")" /y || fail "reg export of the installed products failed"
 # A .reg file doubles the backslashes of a path.
@@ -169,6 +230,7 @@ product_icon=${product_icon//\\\\/\\}
 product_icon=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${product_icon:3}")
 cmp -s "$root/resources/orvelin.ico" "$product_icon" || fail "the product's icon $product_icon is not resources/orvelin.ico"
 ok "one uninstall entry $code: Orvelin $msi_version, by $author, in French, with the project's icon"
+ok "it gives C:\\${install_dir//\//\\}\\, $contact, $(property "$tables" ARPSIZE) KB, and neither Modify nor Repair"
 
 step "the installed program starts"
 "$wine" "C:\\${install_dir//\//\\}\\orvelin.exe" >"$work/program.log" 2>&1 &
@@ -181,22 +243,33 @@ wait "$program_pid" || true
 program_pid=
 ok "its window Orvelin shows (X window $(head -n1 "$work/window.txt"))"
 
-# The other packages are made as the msi target makes the real one, by cmake/WindowsInstaller.cmake.
+# The other packages are made as the msi target makes the real one, by cmake/WindowsInstaller.cmake; $3
+# is the program to put in, orvelin.exe unless given.
 make_package() {
-    cmake -D ORVELIN_MSI_PROJECT_VERSION="$1" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_PROGRAM="$program" \
+    cmake -D ORVELIN_MSI_PROJECT_VERSION="$1" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_CONTACT="$contact" \
+        -D ORVELIN_MSI_PROGRAM="${3:-$program}" -D ORVELIN_MSI_FILE_VERSION="$file_version" \
         -D ORVELIN_MSI_ICON="$root/resources/orvelin.ico" -D ORVELIN_MSI_OUTPUT="$2" \
         -P "$root/cmake/WindowsInstaller.cmake" >"$2.log" 2>&1 || { cat "$2.log"; fail "making $2"; }
 }
 
-step "a rebuild of $version replaces it"
-rebuild=$work/orvelin-$version-rebuild.msi
-make_package "$version" "$rebuild"
-rebuild_code=$(product_code "$rebuild")
-[ "$rebuild_code" != "$code" ] || fail "the rebuild has the same ProductCode $code"
-msiexec rebuild /i "$(windows_path "$rebuild")" || fail "msiexec /i of the rebuild exited with $?"
-export_uninstall rebuild
-only_product "$work/rebuild.reg" "$rebuild_code" "$msi_version"
-ok "one Orvelin $msi_version installed, the rebuild's $rebuild_code"
+step "another build of $version does not replace it"
+# Another program under the same version, as a build of changed sources would be if nobody raised the
+# version: one byte more after the end of the executable.
+mkdir "$work/other-build"
+cp "$program" "$work/other-build/orvelin.exe"
+printf '\0' >>"$work/other-build/orvelin.exe"
+other=$work/orvelin-$version-other.msi
+make_package "$version" "$other" "$work/other-build/orvelin.exe"
+other_code=$(product_code "$other")
+[ "$other_code" != "$code" ] || fail "the other build has the same ProductCode $code"
+status=0
+WINEDEBUG=+msi msiexec other /i "$(windows_path "$other")" || status=$?
+[ $status -ne 0 ] || fail "msiexec /i of another build of $version over it succeeded"
+refused_by other "$same_condition" || fail "the other build was not refused by its condition $same_condition"
+export_uninstall other
+only_product "$work/other.reg" "$code" "$msi_version"
+cmp -s "$program" "$installed" || fail "$installed is no longer $program"
+ok "msiexec refuses it ($status) by the condition \"$same_condition\", and the first build stays"
 
 step "version $later_version replaces it"
 later=$work/orvelin-$later_version.msi
@@ -212,11 +285,12 @@ ok "one Orvelin $later_msi_version installed, one orvelin.exe, one shortcut"
 
 step "version $version does not replace $later_version"
 status=0
-msiexec older /i "$(windows_path "$package")" || status=$?
+WINEDEBUG=+msi msiexec older /i "$(windows_path "$package")" || status=$?
 [ $status -ne 0 ] || fail "msiexec /i of $version over $later_version succeeded"
+refused_by older "$newer_condition" || fail "$version was not refused by its condition $newer_condition"
 export_uninstall older
 only_product "$work/older.reg" "$later_code" "$later_msi_version"
-ok "msiexec refuses it ($status) and Orvelin $later_msi_version stays"
+ok "msiexec refuses it ($status) by the condition \"$newer_condition\", and Orvelin $later_msi_version stays"
 
 step "uninstall with msiexec /x"
 # msiexec /x exits with 0 even when nothing was installed: what is left tells.
@@ -228,5 +302,52 @@ left=$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')
 # word too, in a source folder of that name.
 ! grep -F -e '"Orvelin"' -e '\\Orvelin]' "$WINEPREFIX"/*.reg || fail "the registry still holds these entries of Orvelin"
 ok "no file, folder, shortcut or registry entry of Orvelin left"
+user_state uninstall
+diff "$work/before.profiles" "$work/uninstall.profiles" || fail "the profiles are not as they were before the install"
+diff "$work/before.hkcu" "$work/uninstall.hkcu" || fail "the installing user's registry (HKCU) is not as it was before the install"
+ok "the profiles and the installing user's registry are as they were before the install"
+
+step "the Windows versions it installs on"
+# wine reports the Windows its prefix is set to: winecfg sets the version and its service pack, and a
+# Windows 7 without one is that of Service Pack 1 with the service pack taken away.
+set_windows() {
+    wine_run "$work/winecfg-$1.out" winecfg /v "${1%-rtm}" || fail "winecfg /v ${1%-rtm} failed"
+    if [[ $1 == *-rtm ]]; then
+        local key='HKLM\Software\Microsoft\Windows NT\CurrentVersion'
+        wine_run "$work/winecfg-$1.reg.out" reg add "$key" /v CSDVersion /d '' /f
+        wine_run "$work/winecfg-$1.reg.out" reg add "$key" /v CurrentBuild /d 7600 /f
+        wine_run "$work/winecfg-$1.reg.out" reg add "$key" /v CurrentBuildNumber /d 7600 /f
+        wine_run "$work/winecfg-$1.reg.out" reg add 'HKLM\System\CurrentControlSet\Control\Windows' /v CSDVersion \
+            /t REG_DWORD /d 0 /f
+    fi
+    "$wineserver" -w
+}
+# $1: a msiexec run's name. The Windows it saw, as its log's VersionNT and ServicePackLevel.
+seen_windows() {
+    iconv -f CP1252 -t UTF-8 "$work/$1.log" | tr -d '\r' \
+        | sed -n 's/^Property(S): \(VersionNT\|ServicePackLevel\) = \(.*\)$/\1 \2/p' | tr '\n' ' '
+}
+# Each setting, what wine then reports, and whether the package installs.
+for case in "winxp64:VersionNT 502 ServicePackLevel 2 :refused" "vista:VersionNT 600 ServicePackLevel 2 :refused" \
+    "win7-rtm:VersionNT 601 ServicePackLevel 0 :refused" "win7:VersionNT 601 ServicePackLevel 1 :installed" \
+    "win81:VersionNT 603 ServicePackLevel 0 :installed"; do
+    IFS=: read -r windows expected outcome <<<"$case"
+    set_windows "$windows"
+    status=0
+    WINEDEBUG=+msi msiexec "windows-$windows" /i "$(windows_path "$package")" || status=$?
+    [ "$(seen_windows "windows-$windows")" = "$expected" ] \
+        || fail "with winecfg /v $windows, msiexec saw $(seen_windows "windows-$windows")instead of $expected"
+    if [ "$outcome" = refused ]; then
+        [ $status -ne 0 ] || fail "the package installs on $windows (${expected% })"
+        refused_by "windows-$windows" "$windows_condition" || fail "on $windows the package was not refused by $windows_condition"
+        [ ! -e "$installed" ] || fail "the refused install on $windows left $installed"
+    else
+        [ $status -eq 0 ] || fail "the package does not install on $windows (${expected% }): msiexec exited with $status"
+        [ -f "$installed" ] || fail "no $installed on $windows"
+        msiexec "windows-$windows-uninstall" /x "$(windows_path "$package")" || fail "msiexec /x on $windows exited with $?"
+        [ ! -e "$installed" ] || fail "$installed is left after the uninstall on $windows"
+    fi
+    ok "$windows, ${expected% }: $outcome"
+done
 
 step "every installer check passed"

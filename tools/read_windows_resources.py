@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads a compiled Windows resource file (.res, as windres -O res writes it) back and checks it holds what
-orvelin.exe must carry: the icon group IDI_ICON1 with each image of the .ico unchanged, one French
+orvelin.exe must carry: the icon group IDI_ICON1 with each image of the .ico unchanged, in 32-bit colour
+from 16 to 256 pixels and in 256 colours at 32 and 16 (palettised bitmaps drawing the same picture), one French
 (France) version record whose numbers and strings give the project's version and author, the manifest
 (common controls 6, per-monitor dpi awareness, no elevation) and the About picture unchanged.
 
@@ -65,7 +66,79 @@ for i, (width, height, colours, _, planes, bits, size, image_offset) in enumerat
         fail(f"icon group entry {i} is {entry[:7]}, the .ico has {(width, height, colours, 0, planes, bits, size)}")
     if icons.get(entry[7]) != ico[image_offset:image_offset + size]:
         fail(f"icon image {i} ({width or 256} px) differs from orvelin.ico's")
-print(f"icon group IDI_ICON1 with {count} images:", ", ".join(f"{w or 256}x{h or 256}" for w, h, *_ in ico_entries))
+print(f"icon group IDI_ICON1 with {count} images:",
+      ", ".join(f"{w or 256}x{h or 256} {bits}-bit" for w, h, _, _, _, bits, *_ in ico_entries))
+
+# The images the group must have, whatever the .ico holds: (size, bits per pixel).
+images = {(w or 256, bits): icons[struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i)[7]]
+          for i, (w, _, _, _, _, bits, _, _) in enumerate(ico_entries)}
+wanted = {(size, 32) for size in (16, 24, 32, 48, 64, 128, 256)} | {(32, 8), (16, 8)}
+if set(images) != wanted or len(images) != count:
+    fail(f"the icon's images are {sorted(images)}, not {sorted(wanted)}")
+
+
+def row_bytes(width, bits):
+    return (width * bits + 31) // 32 * 4
+
+
+def dib_pixels(image, size):
+    """The pixels of an icon image stored as a bitmap (BITMAPINFOHEADER, colour rows then mask rows, both
+    from the bottom up), top row first: (red, green, blue, alpha or None, mask bit), and the palette's
+    length (0 without one)."""
+    (header, width, height, planes, bits, compression, _, _, _, used, _) = struct.unpack_from("<IiiHHIIiiII", image, 0)
+    if (header, width, height, planes, compression) != (40, size, 2 * size, 1, 0):
+        fail(f"the {size}x{size} {bits}-bit image's header is {(header, width, height, planes, compression)}, "
+             f"not a {size}x{size} BI_RGB bitmap with its mask")
+    palette_length = (used or 1 << bits) if bits <= 8 else 0
+    if palette_length > 256:
+        fail(f"the {size}x{size} {bits}-bit image has a palette of {palette_length} colours")
+    colours_at = header + 4 * palette_length
+    mask_at = colours_at + row_bytes(size, bits) * size
+    if len(image) != mask_at + row_bytes(size, 1) * size:
+        fail(f"the {size}x{size} {bits}-bit image is {len(image)} bytes, not a bitmap and a mask of its size")
+    pixels = []
+    for y in range(size):
+        row = size - 1 - y
+        for x in range(size):
+            masked = image[mask_at + row * row_bytes(size, 1) + x // 8] >> (7 - x % 8) & 1
+            at = colours_at + row * row_bytes(size, bits)
+            if bits == 8:
+                index = image[at + x]
+                blue, green, red = image[header + 4 * index:header + 4 * index + 3]
+                pixels.append((red, green, blue, None, masked))
+            elif bits == 32:
+                blue, green, red, alpha = image[at + 4 * x:at + 4 * x + 4]
+                pixels.append((red, green, blue, alpha, masked))
+            else:
+                fail(f"the {size}x{size} image has {bits} bits per pixel")
+    return pixels, palette_length
+
+
+# Each 256-colour image is an 8-bit palettised bitmap with its mask, its transparent pixels black (the
+# one colour through which the mask shows the screen unchanged), and it draws the 32-bit picture of its
+# size: the same outline, where the 32-bit image is at least half opaque, in nearly the same colours.
+for size in (32, 16):
+    entry = next(struct.unpack_from("<BBBBHHIH", group, 6 + 14 * i) for i, e in enumerate(ico_entries)
+                 if (e[0], e[5]) == (size, 8))
+    pixels, palette_length = dib_pixels(images[(size, 8)], size)
+    if entry[2] not in (0, palette_length % 256):
+        fail(f"the {size}x{size} 8-bit image's group entry gives {entry[2]} colours for a palette of {palette_length}")
+    truth, _ = dib_pixels(images[(size, 32)], size)
+    shown = [(r, g, b) for r, g, b, _, masked in pixels if not masked]
+    if any((r, g, b) != (0, 0, 0) for r, g, b, _, masked in pixels if masked):
+        fail(f"the {size}x{size} 8-bit image has transparent pixels that are not black")
+    outline = [masked for *_, masked in pixels]
+    expected_outline = [int(alpha < 128) for _, _, _, alpha, _ in truth]
+    if outline != expected_outline:
+        fail(f"the {size}x{size} 8-bit image's outline differs from the 32-bit image's at "
+             f"{sum(a != b for a, b in zip(outline, expected_outline))} pixels")
+    differences = [abs(a - b) for (r, g, b, _, masked), (tr, tg, tb, _, _) in zip(pixels, truth) if not masked
+                   for a, b in ((r, tr), (g, tg), (b, tb))]
+    if len(set(shown)) < 16 or sum(differences) / len(differences) > 4:
+        fail(f"the {size}x{size} 8-bit image is not the 32-bit picture: {len(set(shown))} colours, "
+             f"{sum(differences) / len(differences):.1f} apart on average")
+    print(f"  {size}x{size} 8-bit: palette of {palette_length}, {len(set(shown))} colours shown, "
+          f"{len(shown)} opaque pixels as the 32-bit image's, {sum(differences) / len(differences):.2f} apart on average")
 
 def version_node(data, offset):
     length, value_length, text = struct.unpack_from("<HHH", data, offset)
@@ -112,7 +185,8 @@ expected = {
     "FileDescription": "Calculatrice de plan d'épargne",
     "FileVersion": version,
     "InternalName": "orvelin",
-    "LegalCopyright": "Copyright (c) 2026 The Orvelin team, licence MIT",
+    # In French, the sign, the licence's year, the holder; no English "Copyright (c)".
+    "LegalCopyright": f"© 2026 {company}, licence MIT",
     "OriginalFilename": "orvelin.exe",
     "ProductName": "Orvelin",
     "ProductVersion": version,
