@@ -1,5 +1,5 @@
 // The About window's behaviour: a click on the address asks the system, once, for a message to the address
-// the program was configured with, and leaves the window open.
+// (the one the program was configured with), encoded as a mailto URI, and leaves the window open.
 #include "about.h"
 #include "configured_author.h"
 #include "fake_front_end.h"
@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -38,7 +39,14 @@ std::optional<std::string> Decoded(std::string_view part) {
     return decoded;
 }
 
-TEST(AboutTest, AddressAsksForAMessageToTheConfiguredAuthor) {
+TEST(AboutTest, AddressAsksForOneEncodedMailRequest) {
+    FakeFrontEnd frontEnd;
+    About about(frontEnd, "Mike&family@example.org");
+    about.Label5_Click();
+    EXPECT_EQ(frontEnd.Calls(), std::vector<std::string>{"OpenAddress(mailto:Mike%26family@example.org)"});
+}
+
+TEST(AboutTest, AddressIsTheConfiguredAuthorsByDefault) {
     FakeFrontEnd frontEnd;
     About about(frontEnd);
     about.Label5_Click();
