@@ -53,6 +53,7 @@ run_tests() {  # $1: name, $2: executable, $3: regional setting
 }
 run_tests calculator_tests "$out/tests/calculator/calculator_tests.exe" en_US.UTF-8
 run_tests forms_tests "$out/tests/ui/forms/forms_tests.exe" en_US.UTF-8
+run_tests behaviour_tests "$out/tests/ui/behaviour/behaviour_tests.exe" en_US.UTF-8
 run_tests win32_tests_fr "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8
 run_tests win32_tests_en "$out/tests/ui/win32/win32_tests.exe" en_US.UTF-8
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the program and runs every test: the layout of the sources, the Debian package check, the Windows cross-build check, the
 # whole suite again under ASan and UBSan (clang), each fuzz target of the core for a short while
-# (ORVELIN_FUZZ_SECONDS, 30 by default), and last the CTest suite of this build (core, windows, the
-# smoke test under Xvfb, the scale runs).
+# (ORVELIN_FUZZ_SECONDS, 30 by default), the CTest suite of this build (core, windows, the smoke test
+# under Xvfb, the scale runs), and last a build with another author, with the values CMake must refuse.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${packages[@]}"
 bash "$root/tools/check_format.sh"
@@ -12,3 +12,4 @@ bash "$root/tools/check_windows.sh"
 bash "$root/tools/sanitize.sh"
 bash "$root/tools/fuzz.sh" "${ORVELIN_FUZZ_SECONDS:-30}"
 ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+bash "$root/tools/check_author.sh"

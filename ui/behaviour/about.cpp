@@ -1,10 +1,9 @@
 #include "about.h"
 
 #include "mail_request.h"
-#include "program_identity.h"
 
-About::About(FrontEnd& frontEnd) : frontEnd_(frontEnd) {}
+About::About(FrontEnd& frontEnd, std::string_view address) : frontEnd_(frontEnd), address_(address) {}
 
 void About::CommandOK_Click() { frontEnd_.DestroyAbout(); }
 
-void About::Label5_Click() { frontEnd_.OpenAddress(MailRequest(kAuthorEmail)); }
+void About::Label5_Click() { frontEnd_.OpenAddress(MailRequest(address_)); }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "front_end.h"
+#include "program_identity.h"
+
+#include <string_view>
 
 // The About window's behaviour, whatever toolkit draws it: "OK" closes and destroys the window; a click
 // on the address asks the system for a new message to the author.
 class About {
 public:
-    explicit About(FrontEnd& frontEnd);
+    // The address is the configured author's; a test may give another.
+    explicit About(FrontEnd& frontEnd, std::string_view address = kAuthorEmail);
 
     void CommandOK_Click();
     void Label5_Click();
 
 private:
     FrontEnd& frontEnd_;
+    std::string_view address_;
 };

@@ -1,6 +1,7 @@
 // The windows' description against the tables of the two windows, row by row. This is the one place
 // where those tables are typed out in a test: every other window test walks the description.
 #include "about_description.h"
+#include "configured_author.h"
 #include "form1_description.h"
 #include "program_identity.h"
 #include "program_texts.h"
@@ -127,17 +128,17 @@ std::vector<Row> AboutRows() {
           {360, 3840, 7455, 615}, kSans12, kWindowText, kDialog, kLeft, 4);
     invitation.wraps = true;
     ControlDescription address =
-        Shrinking(C("Label5", K::Label, "About", "contact@orvelin.example", {1680, 4560, 4215, 495}, kSans18, kRed,
-                    kDialog, kLeft, 5, ControlRole::MailAddress));
-    address.accessibleName = "Écrire à contact@orvelin.example";
+        Shrinking(C("Label5", K::Label, "About", std::string(kConfiguredAuthorEmail), {1680, 4560, 4215, 495}, kSans18,
+                    kRed, kDialog, kLeft, 5, ControlRole::MailAddress));
+    address.accessibleName = "Écrire à " + std::string(kConfiguredAuthorEmail);
     address.iconPointer = true;
     return {
         {a, picture},
         {a, C("Label1", K::Label, "About", "Orvelin", {4560, 240, 3135, 495}, kSans18, kRed, kDialog, kLeft, 1)},
         {a,
          C("Label2", K::Label, "About", "version 1", {4560, 1080, 3135, 495}, kSans12, kWindowText, kDialog, kLeft, 2)},
-        {a, Shrinking(C("Label3", K::Label, "About", "Auteur : L'équipe Orvelin", {4560, 1920, 3255, 375}, kSans12,
-                        kBlue, kDialog, kLeft, 3))},
+        {a, Shrinking(C("Label3", K::Label, "About", "Auteur : " + std::string(kConfiguredAuthorName),
+                        {4560, 1920, 3255, 375}, kSans12, kBlue, kDialog, kLeft, 3))},
         {a, invitation},
         {a, address},
         {a, C("CommandOK", K::PushButton, "About", "OK", {5400, 5400, 2295, 495}, kSans18, kButtonText, kDialog,
@@ -270,8 +271,9 @@ TEST(ProgramIdentity, NameVersionAndAuthor) {
     EXPECT_EQ(kProgramVersion, "1.00");
     EXPECT_EQ(kProgramVersionMajor, 1);
     EXPECT_EQ(kApplicationId, "org.orvelin.Orvelin");
-    EXPECT_EQ(kAuthorName, "L'équipe Orvelin");
-    EXPECT_EQ(kAuthorEmail, "contact@orvelin.example");
+    // As configured when building (ORVELIN_AUTHOR_NAME, ORVELIN_AUTHOR_EMAIL).
+    EXPECT_EQ(kAuthorName, kConfiguredAuthorName);
+    EXPECT_EQ(kAuthorEmail, kConfiguredAuthorEmail);
 }
 
 }  // namespace

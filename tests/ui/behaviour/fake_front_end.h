@@ -1,0 +1,94 @@
+#pragma once
+
+#include "control_role.h"
+#include "form1.h"
+#include "front_end.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// A front end that draws nothing: it writes down what the behaviour asks, in order, one line per request,
+// and lets the test act while events are let through, as the user would between two slices of a long
+// calculation. Like the real front ends, it reports a text set into an entry box as that box's change,
+// and tells the main window when the About window has gone.
+class FakeFrontEnd : public FrontEnd {
+public:
+    void Attach(Form1& form) { form_ = &form; }
+    // Whether setting an entry box's text is reported as its change (the real front ends do).
+    void ReportBoxChanges(bool report) { reportBoxChanges_ = report; }
+    // Runs at each LetEventsThrough, given its count from 1.
+    void DuringEvents(std::function<void(int)> action) { duringEvents_ = std::move(action); }
+
+    const std::vector<std::string>& Calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
+    // The progress values set, in order.
+    const std::vector<int>& ProgressValues() const { return progressValues_; }
+
+    void SetText(ControlRole role, std::string_view text) override {
+        Record("SetText(" + RoleName(role) + ", \"" + std::string(text) + "\")");
+        if (reportBoxChanges_ && form_ && FedBox(role)) {
+            form_->Text_Change(role, text);
+        }
+    }
+    void SetTip(ControlRole role, std::string_view tip) override {
+        Record("SetTip(" + RoleName(role) + ", \"" + std::string(tip) + "\")");
+    }
+    void ShowProgress() override { Record("ShowProgress"); }
+    void SetProgress(int value) override {
+        Record("SetProgress(" + std::to_string(value) + ")");
+        progressValues_.push_back(value);
+    }
+    void CloseProgress() override { Record("CloseProgress"); }
+    void EnableMainWindow(bool enabled) override {
+        Record(std::string("EnableMainWindow(") + (enabled ? "true" : "false") + ")");
+    }
+    void LetEventsThrough() override {
+        Record("LetEventsThrough");
+        ++eventRounds_;
+        if (duringEvents_) {
+            duringEvents_(eventRounds_);
+        }
+    }
+    void HideMainWindow() override { Record("HideMainWindow"); }
+    void CloseMainWindow() override { Record("CloseMainWindow"); }
+    void CreateAbout() override { Record("CreateAbout"); }
+    void RaiseAbout() override { Record("RaiseAbout"); }
+    void DestroyAbout() override {
+        Record("DestroyAbout");
+        if (form_) {
+            form_->About_Unload();
+        }
+    }
+    void OpenAddress(std::string_view uri) override { Record("OpenAddress(" + std::string(uri) + ")"); }
+
+private:
+    static std::string RoleName(ControlRole role) {
+        switch (role) {
+        case ControlRole::CapitalInput:
+            return "CapitalInput";
+        case ControlRole::RateInput:
+            return "RateInput";
+        case ControlRole::PaymentInput:
+            return "PaymentInput";
+        case ControlRole::YearsInput:
+            return "YearsInput";
+        case ControlRole::FinalAmount:
+            return "FinalAmount";
+        case ControlRole::Interest:
+            return "Interest";
+        default:
+            return "role " + std::to_string(static_cast<int>(role));
+        }
+    }
+    void Record(std::string call) { calls_.push_back(std::move(call)); }
+
+    Form1* form_ = nullptr;
+    bool reportBoxChanges_ = true;
+    std::function<void(int)> duringEvents_;
+    int eventRounds_ = 0;
+    std::vector<std::string> calls_;
+    std::vector<int> progressValues_;
+};

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Checks that the program and its tests take the author credit and address they are configured with:
+# builds once in build-author/ (or $1) with an accented credit and an address holding "+" and "-", and
+# runs the Linux CTest suite there (without the long runs labelled "scale"); then checks that CMake
+# refuses, at configure time and with a message naming the variable and the reason, a credit or an
+# address it cannot use.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+out=$(realpath -m "${1:-$root/build-author}")
+name="Élodie Hébert-Ngô"
+email="elodie+orvelin@exemple-courrier.fr"
+
+step "build with the author \"$name\" <$email> in $out"
+mkdir -p "$out"
+cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELIN_WARNINGS_AS_ERRORS=ON \
+    -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_AUTHOR_NAME="$name" -DORVELIN_AUTHOR_EMAIL="$email" \
+    >"$out/configure.log" 2>&1 || { cat "$out/configure.log"; fail "configuring with the author \"$name\" <$email>"; }
+[ "$(cache_value "$out" ORVELIN_AUTHOR_NAME)" = "$name" ] || fail "the cache does not hold the credit \"$name\""
+[ "$(cache_value "$out" ORVELIN_AUTHOR_EMAIL)" = "$email" ] || fail "the cache does not hold the address $email"
+cmake --build "$out" --parallel 6
+ctest --test-dir "$out" --output-on-failure --parallel 6 --label-exclude scale \
+    || fail "the tests fail with the author \"$name\" <$email>"
+ok "built and tested with the author \"$name\" <$email>"
+
+step "values CMake refuses"
+# One scratch folder for every refusal: the compiler is looked at once. The program is left out, so that
+# a value wrongly let through costs a short configure, not a search for Qt.
+scratch=$out/refused
+rm -rf "$scratch"
+tab=$(printf '\t')
+newline=$(printf '\nx')
+newline=${newline%x}
+# Credit, address, what the message must say.
+refusals=(
+    "$name" 'elodie"orvelin@exemple-courrier.fr' 'ORVELIN_AUTHOR_EMAIL is "elodie"orvelin@exemple-courrier.fr": it holds a quote'
+    "$name" 'elodie orvelin@exemple-courrier.fr' 'ORVELIN_AUTHOR_EMAIL is "elodie orvelin@exemple-courrier.fr": it holds a blank'
+    "$name" "elodie${tab}@exemple-courrier.fr" 'ORVELIN_AUTHOR_EMAIL is "elodie<0x09>@exemple-courrier.fr": it holds a control character'
+    "$name" 'Élodie <elodie@exemple-courrier.fr>' "it holds '<' or '>'"
+    "$name" 'mailto:elodie@exemple-courrier.fr' 'without "mailto:"'
+    "$name" 'elodie.exemple-courrier.fr' "exactly one '@'"
+    "$name" 'elodie@orvelin@exemple-courrier.fr' "exactly one '@'"
+    "$name" '@exemple-courrier.fr' "with something on each side of it"
+    "$name" 'elodie,orvelin@exemple-courrier.fr' 'it holds one of ( ) , ; : [ ]'
+    "$name" 'elodie..orvelin@exemple-courrier.fr' 'two dots in a row'
+    "" "$email" 'ORVELIN_AUTHOR_NAME is "": it is empty'
+    "Élodie${newline}Hébert" "$email" 'ORVELIN_AUTHOR_NAME is "Élodie<0x0A>Hébert": it holds a control character'
+)
+for ((i = 0; i < ${#refusals[@]}; i += 3)); do
+    bad_name=${refusals[i]}
+    bad_email=${refusals[i + 1]}
+    message=${refusals[i + 2]}
+    log=$scratch.log
+    if cmake -S "$root" -B "$scratch" -G Ninja -DORVELIN_BUILD_UI=OFF -DBUILD_TESTING=OFF \
+        -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_AUTHOR_NAME="$bad_name" -DORVELIN_AUTHOR_EMAIL="$bad_email" \
+        >"$log" 2>&1; then
+        fail "CMake accepted the credit \"$bad_name\" with the address \"$bad_email\""
+    fi
+    grep -q '^CMake Error' "$log" || { cat "$log"; fail "configuring failed, but with no CMake error, for \"$bad_email\""; }
+    # CMake wraps its messages at blanks: the lines are joined again before looking.
+    tr '\n' ' ' <"$log" | tr -s ' ' | grep -qF -- "$message" \
+        || { cat "$log"; fail "no message \"$message\" for \"$bad_name\" <$bad_email>"; }
+    ok "refused: \"$bad_name\" <$bad_email> ($message)"
+done
+rm -rf "$scratch" "$scratch.log"
