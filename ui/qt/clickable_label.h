@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reports a click of the left button released over it.
+// A label that reports a click: the left button pressed on it and released over it. A press that began
+// elsewhere, or a release dragged off it, is no click.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
@@ -13,5 +14,9 @@ signals:
     void clicked();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
 };
