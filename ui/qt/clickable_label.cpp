@@ -2,20 +2,9 @@
 
 #include <QMouseEvent>
 
-void ClickableLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-    }
-    QLabel::mousePressEvent(event);
-}
-
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) {
-        const bool click = pressed_ && rect().contains(event->position().toPoint());
-        pressed_ = false;
-        if (click) {
-            emit clicked();
-        }
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
     }
     QLabel::mouseReleaseEvent(event);
 }

@@ -2,8 +2,9 @@
 
 #include <QLabel>
 
-// A label that reports a click: the left button pressed on it and released over it. A press that began
-// elsewhere, or a release dragged off it, is no click.
+// A label that reports a click: the left button pressed on it and released over it. Qt hands the
+// release to the control that had the press, so a press elsewhere never ends here; a release dragged
+// off the label is no click.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 
@@ -14,9 +15,5 @@ signals:
     void clicked();
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    bool pressed_ = false;
 };

@@ -120,7 +120,12 @@ private slots:
         PressAndRelease(elsewhere, address);
         QCOMPARE(requests_.size(), 0);
 
+        // From a current folder of its own, which the request must not carry.
+        QTemporaryDir otherFolder;
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(otherFolder.path()));
         PressAndRelease(address, address);
+        QDir::setCurrent(current);
         QCOMPARE(requests_.size(), 1);
         QCOMPARE(requests_[0].uri, ExpectedRequest());
         QCOMPARE(QDir(requests_[0].workingFolder).canonicalPath(), QDir(ExecutableFolder()).canonicalPath());
