@@ -1,7 +1,8 @@
 // Ten thousand edits in a row through the real main window, timed in blocks of a thousand: the cost
 // per edit must stay flat. Prints each block's cost and the last block against the first.
-#include "app_setup.h"
-#include "form1.h"
+#include "address_opener.h"
+#include "form1_window.h"
+#include "program_resources.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,8 +18,8 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    SetUpApplication(app);
-    Form1 form(QStringLiteral(","));
+    StartQtProgram(app);
+    Form1Window form(QStringLiteral(","), SystemAddressOpener());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;

@@ -1,12 +1,13 @@
-#include "app_setup.h"
-#include "form1.h"
+#include "address_opener.h"
+#include "form1_window.h"
+#include "program_resources.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    SetUpApplication(app);
-    Form1 form(RegionalDecimalSeparator());
+    StartQtProgram(app);
+    Form1Window form(RegionalDecimalSeparator(), SystemAddressOpener());
     form.show();
     // The program ends when its last window closes, About included.
     return QApplication::exec();

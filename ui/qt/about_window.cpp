@@ -2,17 +2,26 @@
 
 #include "about_description.h"
 #include "clickable_label.h"
-#include "mail_opener.h"
-#include "program_identity.h"
-#include "qt_text.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 
-AboutWindow::AboutWindow() : controls_(AboutDescription(), *this) {
+#include <utility>
+
+AboutWindow::AboutWindow(FrontEnd& frontEnd, std::function<void()> unloaded)
+    : about_(frontEnd), unloaded_(std::move(unloaded)), controls_(AboutDescription(), *this) {
     setAttribute(Qt::WA_DeleteOnClose);
-    connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this, &QWidget::close);
+    connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
+            [this] { about_.CommandOK_Click(); });
     connect(controls_.WithRole<ClickableLabel>(ControlRole::MailAddress), &ClickableLabel::clicked, this,
-            &AboutWindow::Label5_Click);
+            [this] { about_.Label5_Click(); });
 }
 
-void AboutWindow::Label5_Click() { OpenMailAddress(ToQString(kAuthorEmail)); }
+void AboutWindow::closeEvent(QCloseEvent* event) {
+    // Told at once rather than when the deferred deletion comes, so that "A Propos" in between makes a
+    // fresh window instead of raising this closing one.
+    event->accept();
+    if (unloaded_) {
+        std::exchange(unloaded_, nullptr)();
+    }
+}

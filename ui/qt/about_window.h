@@ -1,19 +1,26 @@
 #pragma once
 
+#include "about.h"
 #include "built_window.h"
 
 #include <QWidget>
 
-// The About window: name, version, picture, author credit and a clickable e-mail address. It is a
-// top-level window of its own, destroyed when it closes.
+#include <functional>
+
+// The About window: name, version, picture, author credit and a clickable e-mail address, its events
+// handed to About. A top-level window of its own, unowned and modeless, destroyed once closed; its
+// closing, by "OK" or its close box, is reported to `unloaded`.
 class AboutWindow : public QWidget {
     Q_OBJECT
 
 public:
-    AboutWindow();
+    AboutWindow(FrontEnd& frontEnd, std::function<void()> unloaded);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
-    void Label5_Click();
-
+    About about_;
+    std::function<void()> unloaded_;
     BuiltWindow controls_;
 };

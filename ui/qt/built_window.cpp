@@ -1,12 +1,13 @@
 #include "built_window.h"
 
 #include "about_description.h"
-#include "app_setup.h"
 #include "caption_frame.h"
 #include "clickable_label.h"
 #include "fitted_text.h"
+#include "font_faces.h"
+#include "native_text.h"
+#include "program_resources.h"
 #include "program_texts.h"
-#include "qt_text.h"
 #include "units.h"
 
 #include <QApplication>
@@ -36,7 +37,8 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
     return Qt::AlignLeft;
 }
 
-// The system's colours are the application palette's of the same name.
+// A system colour is the application palette's colour of that name: the inside of entry boxes and
+// pictures is the palette's Base, which Fusion keeps white, not its grey Window.
 QColor ToQColor(const Colour& colour) {
     if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
         return {rgb->red, rgb->green, rgb->blue};
@@ -99,6 +101,8 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
     }
     case ControlKind::PushButton: {
         auto* button = new QPushButton(ToQString(control.text), parent);
+        // No button is a default button, in a dialog or not: Enter never presses one, Space presses the
+        // one with the focus, from the moment the window shows.
         button->setAutoDefault(false);
         button->setDefault(false);
         return button;
@@ -143,6 +147,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
     if (description.font) {
         window.setFont(ToQFont(description.font));
     }
+    QPalette background = window.palette();
+    background.setColor(QPalette::Window, ToQColor(description.background));
+    window.setPalette(background);
 
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
@@ -200,7 +207,7 @@ QFont BuiltWindow::ToQFont(const std::optional<FontSpec>& described) {
     if (!described) {
         return QApplication::font();
     }
-    QFont font(ToQString(described->face));
+    QFont font(PlatformFace(described->face));
     // Set in pixels at the layout's own dots per inch, so that text keeps its proportion to the controls
     // whatever the screen reports; Qt scales both alike.
     font.setPixelSize(PointsToPixels(described->points, kBaseDpi));

@@ -1,5 +1,8 @@
 #include "caption_frame.h"
 
+#include "frame_caption.h"
+#include "units.h"
+
 #include <QPainter>
 
 void CaptionFrame::paintEvent(QPaintEvent*) {
@@ -15,9 +18,11 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Light));
     painter.drawRect(box.adjusted(1, 1, 0, 0));
 
-    const int captionX = 8;
-    const QRect caption(captionX, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    // In the layout's own pixels, which Qt scales with the screen like the controls' rectangles.
+    const int indent = TwipsToPixels(kFrameCaptionIndent, kBaseDpi);
+    const int padding = TwipsToPixels(kFrameCaptionPadding, kBaseDpi);
+    const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2 * padding, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, title());
+    painter.drawText(caption.adjusted(padding, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, title());
 }

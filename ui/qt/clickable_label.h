@@ -2,7 +2,9 @@
 
 #include <QLabel>
 
-// A label that reports a click of the left button released over it.
+// A label that reports a click: the left button pressed on it and released over it. Qt hands the
+// release to the control that had the press, so a press elsewhere never ends here; a release dragged
+// off the label is no click.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 

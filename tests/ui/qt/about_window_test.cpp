@@ -1,5 +1,9 @@
-// The About window's rules: one at most, modeless and unowned, destroyed by "OK", left open by Escape
-// and Enter, the program kept alive after the main window closes, and the address asking the system.
+// The About window through the real windows: "A Propos" opens one and brings it forward, "OK" and the
+// close box destroy it, it is modeless and unowned, the program lives until it closes too, and a click
+// on the address (a press and a release on it) asks the system for a message to the configured author,
+// from the program's folder.
+#include "about_description.h"
+#include "address_opener.h"
 #include "program_identity.h"
 #include "window_fixture.h"
 
@@ -7,7 +11,9 @@
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QUrl>
+
+#include <filesystem>
 
 namespace {
 
@@ -21,9 +27,16 @@ QList<AboutWindow*> AboutWindows() {
     return windows;
 }
 
-QString MailTarget() {
-    return QStringLiteral("mailto:") +
-           QString::fromUtf8(kAuthorEmail.data(), static_cast<qsizetype>(kAuthorEmail.size()));
+// "mailto:" and the configured address, every byte outside what RFC 6068 lets an address carry as it is
+// (the unreserved characters and "!$'()*+;:@") percent-encoded.
+QString ExpectedRequest() {
+    const QByteArray address(kAuthorEmail.data(), static_cast<qsizetype>(kAuthorEmail.size()));
+    return QStringLiteral("mailto:") + QString::fromLatin1(QUrl::toPercentEncoding(address, "!$'()*+;:@"));
+}
+
+// The folder of the running executable, as the kernel tells it.
+QString ExecutableFolder() {
+    return QString::fromStdString(std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
 }
 
 // Puts `folder` first on PATH for as long as it lives.
@@ -43,27 +56,50 @@ private:
 class AboutWindowTest : public WindowFixture {
     Q_OBJECT
 
+    // A press of the left button at one control's centre and its release at another's, through the window.
+    static void PressAndRelease(QWidget* pressed, QWidget* released) {
+        QWindow* window = pressed->window()->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
+                          pressed->mapTo(pressed->window(), pressed->rect().center()));
+        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                            released->mapTo(released->window(), released->rect().center()));
+    }
+
 private slots:
-    void opensOnceAndOkDestroysIt() {
+    void opensOnceBroughtForwardAndOkDestroysIt() {
         QPointer<AboutWindow> first = OpenAbout();
-        QVERIFY(first);
-        QVERIFY(QTest::qWaitForWindowExposed(first));
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        // A second "A Propos" brings the same window forward.
         QCOMPARE(OpenAbout(), first.data());
+        QVERIFY(QTest::qWaitForWindowActive(first));
         QCOMPARE(AboutWindows().size(), 1);
 
-        QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("CommandOK")), Qt::LeftButton);
+        ClickOn(first->findChild<QPushButton*>(QStringLiteral("CommandOK")));
         QTRY_VERIFY(first.isNull());
         QCOMPARE(AboutWindows().size(), 0);
         QVERIFY(form_->isVisible());
 
         AboutWindow* second = OpenAbout();
-        QVERIFY(second);
         QCOMPARE(second->findChild<QLabel*>(QStringLiteral("Label1"))->text(), QStringLiteral("Orvelin"));
+        QCOMPARE(AboutWindows().size(), 1);
+    }
+
+    void closeBoxDestroysItAndAProposMakesAFreshOne() {
+        QPointer<AboutWindow> first = OpenAbout();
+        // What the window system does with the close box; "A Propos" at once, before the deletion.
+        first->windowHandle()->close();
+        QVERIFY(!first || !first->isVisible());
+        QPointer<AboutWindow> second = OpenAbout();
+        QVERIFY(second != first);
+        QTRY_VERIFY(first.isNull());
+        QVERIFY(second);
+        QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("About"), QStringLiteral("Form1")}));
     }
 
     void modelessAndUnowned() {
         AboutWindow* about = OpenAbout();
-        QVERIFY(QTest::qWaitForWindowExposed(about));
         QVERIFY(!about->parent());  // a window of its own, not owned by the main window
         QVERIFY(about->isWindow());
         QCOMPARE(about->windowModality(), Qt::NonModal);
@@ -75,36 +111,38 @@ private slots:
         QVERIFY(about->isVisible());
     }
 
-    void escapeAndEnterLeaveItOpen() {
+    void aClickOnTheAddressAsksForAMessage() {
         QPointer<AboutWindow> about = OpenAbout();
-        about->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(about));
-        auto* ok = about->findChild<QPushButton*>(QStringLiteral("CommandOK"));
-        QVERIFY(!ok->isDefault());
-        QVERIFY(!ok->autoDefault());
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
-            QTest::keyClick(QApplication::focusWidget(), key);
-            QCoreApplication::processEvents();
-            QVERIFY(about);
-            QVERIFY(about->isVisible());
-        }
+        auto* address = about->findChild<QLabel*>(QStringLiteral("Label5"));
+        auto* elsewhere = about->findChild<QLabel*>(QStringLiteral("Label4"));
+        // Pressed on the address and released off it, or the other way round: no click.
+        PressAndRelease(address, elsewhere);
+        PressAndRelease(elsewhere, address);
+        QCOMPARE(requests_.size(), 0);
+
+        // From a current folder of its own, which the request must not carry.
+        QTemporaryDir otherFolder;
+        const QString current = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(otherFolder.path()));
+        PressAndRelease(address, address);
+        QDir::setCurrent(current);
+        QCOMPARE(requests_.size(), 1);
+        QCOMPARE(requests_[0].uri, ExpectedRequest());
+        QCOMPARE(QDir(requests_[0].workingFolder).canonicalPath(), QDir(ExecutableFolder()).canonicalPath());
+        // The window stays, and nothing else shows.
+        QVERIFY(about);
+        QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("About"), QStringLiteral("Form1")}));
     }
 
-    void pictureIsTheBanknoteAtItsOwnSize() {
-        auto* picture = OpenAbout()->findChild<QLabel*>(QStringLiteral("Picture1"));
-        QCOMPARE(picture->pixmap().size(), QSize(220, 224));
-        QVERIFY(!picture->hasScaledContents());
-        QCOMPARE(picture->alignment(), Qt::AlignLeft | Qt::AlignTop);
-    }
-
-    void clickingTheAddressAsksTheSystem() {
+    void theSystemsOpenerHandsTheRequestToXdgOpen() {
         // A stand-in xdg-open first on PATH records its arguments and working folder; the program's own
         // current folder is elsewhere, and must not be the one the request carries.
+        QTemporaryDir bin;
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
-        QVERIFY(folder.isValid() && elsewhere.isValid());
-        const QString record = folder.filePath(QStringLiteral("record"));
-        QFile script(folder.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(bin.isValid() && folder.isValid() && elsewhere.isValid());
+        const QString record = bin.filePath(QStringLiteral("record"));
+        QFile script(bin.filePath(QStringLiteral("xdg-open")));
         QVERIFY(script.open(QIODevice::WriteOnly));
         script.write(
             QStringLiteral("#!/bin/sh\n{ printf '%s\\n' \"$#\" \"$@\"; pwd; } > '%1.tmp' && mv '%1.tmp' '%1'\n")
@@ -114,33 +152,28 @@ private slots:
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QString current = QDir::currentPath();
         QVERIFY(QDir::setCurrent(elsewhere.path()));
-
-        QPointer<AboutWindow> about = OpenAbout();
+        // Blanks and escapes that a shell would split or expand.
+        const QString uri = QStringLiteral("mailto:a%20b%22c%26d@example.org");
         {
-            PathPrefix path(folder.path());
-            QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label5")), Qt::LeftButton);
+            PathPrefix path(bin.path());
+            SystemAddressOpener()(uri, folder.path());
         }
         QDir::setCurrent(current);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QFile recorded(record);
         QVERIFY(recorded.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(recorded.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines, QStringList({QStringLiteral("1"), MailTarget(),
-                                     QDir(QCoreApplication::applicationDirPath()).canonicalPath()}));
-        QVERIFY(about);
-        QVERIFY(about->isVisible());
-        QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("About"), QStringLiteral("Form1")}));
+        QCOMPARE(lines, QStringList({QStringLiteral("1"), uri, QDir(folder.path()).canonicalPath()}));
     }
 
-    void noMailProgramLeavesTheWindowOpen() {
+    void noMailProgramShowsNothing() {
         const QByteArray path = qgetenv("PATH");
         QTemporaryDir empty;
         qputenv("PATH", empty.path().toUtf8());
-        QPointer<AboutWindow> about = OpenAbout();
-        QTest::mouseClick(about->findChild<QLabel*>(QStringLiteral("Label5")), Qt::LeftButton);
+        SystemAddressOpener()(ExpectedRequest(), ExecutableFolder());
         qputenv("PATH", path);
-        QVERIFY(about);
-        QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("About"), QStringLiteral("Form1")}));
+        QCoreApplication::processEvents();
+        QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("Form1")}));
     }
 
     void programRunsUntilBothWindowsClose() {
@@ -148,10 +181,10 @@ private slots:
         QPointer<AboutWindow> about = OpenAbout();
         bool aboutOpenAfterMainClosed = false;
         bool endedByTheLastWindow = true;
-        QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+        QTimer::singleShot(0, form_.get(), [this] { form_->windowHandle()->close(); });
         QTimer::singleShot(200, about, [&] {
             aboutOpenAfterMainClosed = about && about->isVisible();
-            about->close();
+            about->windowHandle()->close();
         });
         QTimer::singleShot(10000, qApp, [&] {
             endedByTheLastWindow = false;

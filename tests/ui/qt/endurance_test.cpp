@@ -2,8 +2,6 @@
 
 #include <QClipboard>
 #include <QPointer>
-#include <QProgressDialog>
-#include <QTimer>
 
 // Long use of the windows, and hostile text through the real boxes: nothing may pile up, hang or misread.
 class EnduranceTest : public WindowFixture {
@@ -50,41 +48,6 @@ private slots:
         }
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
         QCOMPARE(form_->About(), nullptr);
-    }
-
-    void cancelAtAnyMoment_data() {
-        QTest::addColumn<int>("delay");  // after the progress window shows, in milliseconds
-        QTest::newRow("at once") << 0;
-        QTest::newRow("after 30 ms") << 30;
-        QTest::newRow("after 250 ms") << 250;
-    }
-
-    void cancelAtAnyMoment() {
-        QFETCH(int, delay);
-        Enter("100", "0", "1", "1e9");
-        auto* poll = new QTimer(this);
-        poll->setInterval(10);
-        connect(poll, &QTimer::timeout, this, [poll, delay] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (auto* progress = qobject_cast<QProgressDialog*>(widget); progress && progress->isVisible()) {
-                    poll->stop();
-                    QTimer::singleShot(delay, progress, &QProgressDialog::cancel);
-                    return;
-                }
-            }
-        });
-        poll->start();
-        Calculate();
-        delete poll;
-        QCOMPARE(Shown("Label7"), QString());
-        QCOMPARE(Shown("Label10"), QString());
-        QCOMPARE(Box("Text4")->text(), QStringLiteral("1e9"));
-        Box("Text2")->setText(QStringLiteral("12"));
-        Box("Text3")->setText(QStringLiteral("10"));
-        Box("Text4")->setText(QStringLiteral("1"));
-        Calculate();
-        QCOMPARE(Shown("Label7"), QStringLiteral("250.7758"));
-        QCOMPARE(Shown("Label10"), QStringLiteral("20.7758"));
     }
 
     void hostileText_data() {

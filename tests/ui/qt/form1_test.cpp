@@ -1,13 +1,11 @@
-#include "program_texts.h"
+// The main window end to end: what it shows at start, the worked plans typed and calculated under the
+// regional setting, every way a box's text can change reaching the results, what screen readers say
+// for a result, and the overflow message with its tooltip as the pointer rests on it.
 #include "window_fixture.h"
 
 #include <QClipboard>
-#include <QPointer>
-#include <QProgressDialog>
-#include <QSignalSpy>
-#include <QTimer>
-
-#include <functional>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace {
 
@@ -17,38 +15,13 @@ QString ExpectedSeparator() {
     return region.startsWith("fr") ? QStringLiteral(",") : QStringLiteral(".");
 }
 
-// Counts the progress windows shown while it lives.
-class ProgressWatch : public QObject {
-public:
-    ProgressWatch() { qApp->installEventFilter(this); }
-    ~ProgressWatch() override { qApp->removeEventFilter(this); }
-    int shown = 0;
-
-protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Show && qobject_cast<QProgressDialog*>(object)) {
-            ++shown;
-        }
-        return false;
-    }
-};
-
-// Runs `action` once a progress window is up, from inside the running calculation's event loop.
-void WhenProgressShows(std::function<void(QProgressDialog&)> action) {
-    auto* timer = new QTimer(qApp);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, action] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<QProgressDialog*>(widget);
-            if (progress && progress->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                action(*progress);
-                return;
-            }
-        }
-    });
-    timer->start();
+// The tooltip shown while the pointer rests on `widget`, or nothing.
+QString TipShownOver(QWidget* widget) {
+    QToolTip::hideText();
+    const QPoint at = widget->rect().center();
+    QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &event);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
 }  // namespace
@@ -105,35 +78,14 @@ private slots:
         QCOMPARE(Find<QLabel>("Label7")->accessibleName(), finalAmount);
     }
 
-    void everyEditEmptiesBothResults_data() {
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("edit");
-        auto row = [](const char* name, QString box, QString edit) { QTest::newRow(name) << box << edit; };
-        row("typed letter after a number", "Text1", "x");
-        row("rate digit", "Text2", "5");
-        row("payment", "Text3", "1");
-        row("years backspace", "Text4", "\b");
-    }
-
-    void everyEditEmptiesBothResults() {
-        QFETCH(QString, box);
-        QFETCH(QString, edit);
+    void typedPastedCutAndSetTextsReachTheResults() {
         EnterPlan("100", "12", "10", "1");
         Click("Command1");
         QVERIFY(!Shown("Label7").isEmpty());
-        auto* target = Find<QLineEdit>(box);
-        if (edit == QLatin1String("\b")) {
-            QTest::keyClick(target, Qt::Key_Backspace);
-        } else {
-            QTest::keyClicks(target, edit);
-        }
+        QTest::keyClick(Find<QLineEdit>("Text3"), Qt::Key_Backspace);
         QCOMPARE(Shown("Label7"), QString());
         QCOMPARE(Shown("Label10"), QString());
-    }
-
-    void programmaticPastedAndCutChangesCount() {
-        EnterPlan("100", "12", "10", "1");
-        Click("Command1");
+        Type("Text3", "0");
         Find<QLineEdit>("Text4")->setText(QStringLiteral("2"));
         QCOMPARE(Shown("Label7"), QString());
         Click("Command1");
@@ -163,76 +115,21 @@ private slots:
         QCOMPARE(Find<QLabel>("Label7")->accessibleName(), QString());
     }
 
-    void overflowShowsAMessage() {
+    void overflowShowsAMessageAndItsTip() {
         EnterPlan("1e400", "0", "0", "1");
         Click("Command1");
         QCOMPARE(Shown("Label7"), QStringLiteral("Dépassement"));
         QCOMPARE(Shown("Label10"), QString());
-        QCOMPARE(Shown("Label7"), QString::fromUtf8(kOverflowText.data(), kOverflowText.size()));
-        QCOMPARE(Find<QLabel>("Label7")->toolTip(), QString::fromUtf8(kOverflowTip.data(), kOverflowTip.size()));
-        // The figures stay as typed and a corrected one calculates again.
+        QCOMPARE(TipShownOver(Find<QLabel>("Label7")),
+                 QStringLiteral("Le résultat dépasse les montants que le programme sait calculer : corrigez un "
+                                "chiffre puis cliquez à nouveau sur « Calculer »."));
+        // The figures stay as typed and a corrected one calculates again, with no tip left.
         QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("1e400"));
         QTest::keyClick(Find<QLineEdit>("Text1"), Qt::Key_Backspace);
         QTest::keyClick(Find<QLineEdit>("Text1"), Qt::Key_Backspace);
         Click("Command1");
         QCOMPARE(Shown("Label7"), QStringLiteral("10000"));
-    }
-
-    void shortPlanShowsNoProgress() {
-        ProgressWatch watch;
-        EnterPlan("100", "5", "10", "1e9");  // a billion years that end as an overflow at once
-        Click("Command1");
-        QCOMPARE(Shown("Label7"), QStringLiteral("Dépassement"));
-        EnterPlan("100", "12", "10", "1000");
-        Click("Command1");
-        QCOMPARE(watch.shown, 0);
-    }
-
-    void longRunShowsProgressAndCancels() {
-        ProgressWatch watch;
-        // Twelve billion months, the balance growing by one each: seconds of work.
-        EnterPlan("100", "0", "1", "1e9");
-        QString label;
-        QString button;
-        bool windowModal = false;
-        WhenProgressShows([&](QProgressDialog& progress) {
-            label = progress.labelText();
-            button = progress.findChild<QPushButton*>()->text();
-            windowModal = progress.windowModality() == Qt::WindowModal;
-            QTest::mouseClick(progress.findChild<QPushButton*>(), Qt::LeftButton);
-        });
-        Click("Command1");
-        QCOMPARE(watch.shown, 1);
-        QCOMPARE(label, QStringLiteral("Calcul en cours…"));
-        QCOMPARE(button, QStringLiteral("Annuler"));
-        QVERIFY(windowModal);
-        QCOMPARE(Shown("Label7"), QString());
-        QCOMPARE(Shown("Label10"), QString());
-        QCOMPARE(Find<QLineEdit>("Text4")->text(), QStringLiteral("1e9"));
-        // The window is usable again and the next calculation is right.
-        Find<QLineEdit>("Text4")->setText(QStringLiteral("1"));
-        Click("Command1");
-        QCOMPARE(Shown("Label7"), QStringLiteral("113"));
-    }
-
-    void aboutStaysUsableAndClosingEndsTheRun() {
-        Click("Command2");
-        QPointer<AboutWindow> about = form_->About();
-        QVERIFY(about);
-        QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-        EnterPlan("100", "0", "1", "1e9");
-        bool aboutClosed = false;
-        WhenProgressShows([&](QProgressDialog&) {
-            // The About window answers during the run; then the main window is closed.
-            QTest::mouseClick(about->findChild<QPushButton*>(QStringLiteral("CommandOK")), Qt::LeftButton);
-            aboutClosed = !about->isVisible();
-            form_->close();
-        });
-        Click("Command1");
-        QVERIFY(aboutClosed);
-        QVERIFY(!form_->isVisible());
-        QCOMPARE(Shown("Label7"), QString());
-        QTRY_VERIFY(about.isNull());
+        QCOMPARE(TipShownOver(Find<QLabel>("Label7")), QString());
     }
 };
 

@@ -62,6 +62,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(about));
         VerifyAllFit(*about);
         delete about;
+        ProgressWindow progress(*form_, [] {});
+        progress.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&progress));
+        VerifyAllFit(progress);
     }
 
     void resultsShrinkOnlyWhenTheyWouldNotFit_data() {
@@ -95,7 +99,7 @@ private slots:
         for (const auto& [name, expected] : results) {
             auto* label = Find<QLabel>(name);
             QCOMPARE(label->text(), expected.first);
-            QCOMPARE(label->font().family(), QStringLiteral("Arial"));
+            QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
             QCOMPARE(label->font().pixelSize() < 19, expected.second);
         }
         VerifyAllFit(*form_);

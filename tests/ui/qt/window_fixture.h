@@ -1,12 +1,16 @@
 #pragma once
 
-// What every window test shares: a fresh main window for each test function, shown and exposed, and at
-// its end no window left that the test did not ask for. ORVELIN_WINDOW_TEST_MAIN runs a test class on
-// the offscreen platform, unless the caller chose another, after the program's own application set-up.
+// What every window test shares: a fresh main window for each test function, shown and exposed, with a
+// recorder in place of the system's address opener and a clock that makes any calculation longer than
+// one slice show its progress window at once; at its end no window left that the test did not ask for.
+// Clicks and keys go through the window, as the window system delivers a person's, so that hit-testing,
+// modality and the focus take part. ORVELIN_WINDOW_TEST_MAIN runs a test class on the offscreen platform,
+// unless the caller chose another, after the program's own start-up.
 
 #include "about_window.h"
-#include "app_setup.h"
-#include "form1.h"
+#include "form1_window.h"
+#include "program_resources.h"
+#include "progress_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,7 +18,10 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 // The visible top-level windows by object name.
@@ -29,6 +36,44 @@ inline QStringList VisibleWindows() {
     return names;
 }
 
+// A press and a release of the left button at `at` in `widget` (its centre by default), sent to its window.
+inline void ClickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
+    QWidget* window = widget->window();
+    const QPoint point = widget->mapTo(window, at == QPoint(-1, -1) ? widget->rect().center() : at);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
+}
+
+// A key pressed and released in `window`, reaching whichever of its controls has the focus.
+inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+
+// Read a second later at each reading: a calculation's quiet time is over at its first slice.
+class LeapingClock : public Clock {
+public:
+    std::chrono::steady_clock::time_point Now() const override { return now_ += std::chrono::seconds(1); }
+
+private:
+    mutable std::chrono::steady_clock::time_point now_{};
+};
+
+struct AddressRequest {
+    QString uri;
+    QString workingFolder;
+};
+
+// Runs `action` from inside the running calculation's event loop once its progress window shows.
+inline void WhenProgressShows(Form1Window& form, std::function<void(ProgressWindow&)> action) {
+    auto* timer = new QTimer(&form);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, &form, action] {
+        if (ProgressWindow* progress = form.Progress(); progress && progress->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            action(*progress);
+        }
+    });
+    timer->start();
+}
+
 class WindowFixture : public QObject {
     Q_OBJECT
 
@@ -37,7 +82,21 @@ public:
     explicit WindowFixture(QString separator = QString()) : separator_(std::move(separator)) {}
 
 protected:
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<Form1Window> form_;
+    QList<AddressRequest> requests_;
+
+    // A new main window in place of the fixture's, reading the time from `clock`.
+    void MakeForm(const Clock& clock) {
+        form_.reset();
+        form_ = std::make_unique<Form1Window>(
+            separator_.isEmpty() ? RegionalDecimalSeparator() : separator_,
+            [this](const QString& uri, const QString& folder) {
+                requests_.append({uri, folder});
+            },
+            clock);
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
 
     template <typename T = QWidget>
     T* Find(const QString& name) const {
@@ -49,7 +108,7 @@ protected:
     }
     QString Shown(const QString& label) const { return Find<QLabel>(label)->text(); }
     void Type(const QString& box, const QString& text) const { QTest::keyClicks(Find<QLineEdit>(box), text); }
-    void Click(const QString& button) const { QTest::mouseClick(Find<QPushButton>(button), Qt::LeftButton); }
+    void Click(const QString& button) const { ClickOn(Find<QPushButton>(button)); }
     // Empties the four boxes, then types each figure key by key.
     void EnterPlan(const QString& capital, const QString& rate, const QString& payment, const QString& years) const {
         const QString boxes[] = {QStringLiteral("Text1"), QStringLiteral("Text2"), QStringLiteral("Text3"),
@@ -60,16 +119,21 @@ protected:
             Type(boxes[i], figures[i]);
         }
     }
+    // Twelve billion months, the balance growing by one each: seconds of work, far beyond any test.
+    void EnterLongPlan() const { EnterPlan("100", "0", "1", "1e9"); }
     AboutWindow* OpenAbout() const {
         Click(QStringLiteral("Command2"));
-        return form_->About();
+        AboutWindow* about = form_->About();
+        if (!about || !QTest::qWaitForWindowExposed(about)) {
+            qFatal("the About window did not show");
+        }
+        return about;
     }
 
 private slots:
     void init() {
-        form_ = std::make_unique<Form1>(separator_.isEmpty() ? RegionalDecimalSeparator() : separator_);
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        requests_.clear();
+        MakeForm(clock_);
     }
 
     void cleanup() {
@@ -82,6 +146,7 @@ private slots:
 
 private:
     QString separator_;
+    LeapingClock clock_;
 };
 
 #define ORVELIN_WINDOW_TEST_MAIN(TestClass)                   \
@@ -90,7 +155,7 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");          \
         }                                                     \
         QApplication app(argc, argv);                         \
-        SetUpApplication(app);                                \
+        StartQtProgram(app);                                  \
         TestClass test;                                       \
         return QTest::qExec(&test, argc, argv);               \
     }

@@ -1,10 +1,11 @@
-// Both windows as built, against their description: every control of every row, then each window's
-// own values and its tab chain. The description itself is checked against the tables elsewhere; here a
-// value the Qt front end drops or changes fails.
+// Every window as built, against its description, read from the picture of the whole window as a person
+// sees it: each control's place, font, text, colours, alignment and wrapping, each window's own values,
+// and the tab chain walked with the Tab key. The description itself is checked against the tables
+// elsewhere; here a value the Qt front end drops or changes fails.
 #include "about_description.h"
-#include "caption_frame.h"
-#include "clickable_label.h"
 #include "form1_description.h"
+#include "frame_caption.h"
+#include "progress_description.h"
 #include "units.h"
 #include "window_fixture.h"
 
@@ -12,13 +13,17 @@
 #include <QGroupBox>
 
 #include <map>
+#include <optional>
 
 namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 const WindowDescription& Described(const QString& window) {
-    return window == QLatin1String("Form1") ? Form1Description() : AboutDescription();
+    if (window == QLatin1String("Form1")) {
+        return Form1Description();
+    }
+    return window == QLatin1String("About") ? AboutDescription() : ProgressDescription();
 }
 
 QRect Pixels(const TwipsRect& rect) {
@@ -26,85 +31,128 @@ QRect Pixels(const TwipsRect& rect) {
     return {pixels.left, pixels.top, pixels.width, pixels.height};
 }
 
-// A fixed colour as it is, a system colour as the application palette has it under that name.
-QColor ToQColor(const Colour& colour) {
+// What a person sees for a colour: a fixed one as it is; a system one as Fusion's standard palette,
+// which the program installs, has it: white inside boxes and pictures, black text, grey 239 faces.
+QColor Expected(const Colour& colour) {
     if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
         return {rgb->red, rgb->green, rgb->blue};
     }
-    const std::map<SystemColour, QPalette::ColorRole> roles{{SystemColour::Window, QPalette::Base},
-                                                            {SystemColour::WindowText, QPalette::WindowText},
-                                                            {SystemColour::ButtonFace, QPalette::Button},
-                                                            {SystemColour::ButtonText, QPalette::ButtonText}};
-    return QApplication::palette().color(roles.at(std::get<SystemColour>(colour)));
-}
-
-const char* ExpectedClass(const ControlDescription& control) {
-    switch (control.kind) {
-    case ControlKind::Label:
-        return control.role == ControlRole::MailAddress ? "ClickableLabel" : "QLabel";
-    case ControlKind::EntryBox:
-        return "QLineEdit";
-    case ControlKind::PushButton:
-        return "QPushButton";
-    case ControlKind::Frame:
-        return "CaptionFrame";
-    case ControlKind::Picture:
-        return "QLabel";
-    case ControlKind::ProgressBar:
-        return "QProgressBar";
+    switch (std::get<SystemColour>(colour)) {
+    case SystemColour::Window:
+        return {255, 255, 255};
+    case SystemColour::WindowText:
+    case SystemColour::ButtonText:
+        return {0, 0, 0};
+    case SystemColour::ButtonFace:
+        return {239, 239, 239};
     }
-    return "";
+    return {};
 }
 
-Qt::Alignment Horizontal(TextAlignment alignment) {
-    switch (alignment) {
-    case TextAlignment::Centre:
-        return Qt::AlignHCenter;
-    case TextAlignment::Right:
-        return Qt::AlignRight;
-    case TextAlignment::Left:
-        break;
-    }
-    return Qt::AlignLeft;
+QString Name(const QColor& colour) {
+    return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
-QString VisibleText(QWidget& widget) {
-    if (auto* frame = qobject_cast<QGroupBox*>(&widget)) {
-        return frame->title();
-    }
-    return widget.property("text").toString();
-}
-
-bool HasColour(const QImage& image, const QRect& area, const QColor& colour) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            if (QColor(image.pixel(x, y)) == colour) {
-                return true;
+// A widget's own pixels in its window's picture: its rectangle less its border and its children.
+class OwnPixels {
+public:
+    OwnPixels(const QImage& picture, QWidget& widget, int border) : picture_(picture) {
+        const QPoint origin = widget.mapTo(widget.window(), QPoint(0, 0));
+        area_ = QRect(origin, widget.size()).adjusted(border, border, -border, -border);
+        for (QWidget* child : widget.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (child->isVisible()) {
+                children_.append(QRect(child->mapTo(widget.window(), QPoint(0, 0)), child->size()));
             }
         }
     }
-    return false;
-}
+
+    template <typename F>
+    void Each(F&& f) const {
+        for (int y = area_.top(); y <= area_.bottom(); ++y) {
+            for (int x = area_.left(); x <= area_.right(); ++x) {
+                if (std::none_of(children_.begin(), children_.end(),
+                                 [&](const QRect& r) { return r.contains(x, y); })) {
+                    f(x, y, QColor(picture_.pixel(x, y)));
+                }
+            }
+        }
+    }
+
+    // The colour most of them have.
+    QColor Dominant() const {
+        std::map<QRgb, int> counts;
+        Each([&](int, int, const QColor& c) { ++counts[c.rgb()]; });
+        const auto most = std::max_element(counts.begin(), counts.end(),
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
+        return most == counts.end() ? QColor() : QColor(most->first);
+    }
+
+    bool Has(const QColor& colour) const {
+        bool found = false;
+        Each([&](int, int, const QColor& c) { found = found || c == colour; });
+        return found;
+    }
+
+    // The box around the pixels that differ much from `background`: where the text's ink is.
+    QRect Ink(const QColor& background) const {
+        QRect ink;
+        Each([&](int x, int y, const QColor& c) {
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+                    std::abs(c.blue() - background.blue()) >
+                120) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        });
+        return ink;
+    }
+
+    const QRect& Area() const { return area_; }
+
+private:
+    const QImage& picture_;
+    QRect area_;
+    QList<QRect> children_;
+};
 
 }  // namespace
 
 class WindowWalkTest : public WindowFixture {
     Q_OBJECT
 
+    // The window, with every text it can show on screen: the main window with a plan typed and
+    // calculated, so that its boxes and results show their figures.
     QWidget* Window(const QString& name) {
         if (name == QLatin1String("Form1")) {
+            // Typed through the window from the first box, as a person does.
+            for (const char* figure : {"100", "12", "10", "1"}) {
+                for (const char* key = figure; *key; ++key) {
+                    QTest::keyClick(form_->windowHandle(), *key);
+                }
+                PressKey(form_.get(), Qt::Key_Tab);
+            }
+            Click("Command1");
+            if (Shown("Label7").isEmpty()) {
+                qFatal("no results to walk");
+            }
             return form_.get();
         }
-        AboutWindow* about = OpenAbout();
-        if (!QTest::qWaitForWindowExposed(about)) {
-            qFatal("the About window did not show");
+        if (name == QLatin1String("About")) {
+            return OpenAbout();
         }
-        return about;
+        // As the main window makes it for a long calculation, here with no calculation behind it; the
+        // main window owns it and takes it away at the end of the test.
+        auto* progress = new ProgressWindow(*form_, [] {});
+        progress->show();
+        if (!QTest::qWaitForWindowExposed(progress)) {
+            qFatal("the progress window did not show");
+        }
+        return progress;
     }
 
     static void AddWindowRows() {
         QTest::addColumn<QString>("window");
-        for (const WindowDescription* description : {&Form1Description(), &AboutDescription()}) {
+        for (const WindowDescription* description :
+             {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
             QTest::newRow(description->name.data()) << Q(description->name);
         }
     }
@@ -113,7 +161,8 @@ private slots:
     void everyControlAsDescribed_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const WindowDescription* description : {&Form1Description(), &AboutDescription()}) {
+        for (const WindowDescription* description :
+             {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
             for (const ControlDescription& control : description->controls) {
                 QTest::addRow("%s.%s", description->name.data(), control.name.data())
                     << Q(description->name) << Q(control.name);
@@ -124,61 +173,95 @@ private slots:
     void everyControlAsDescribed() {
         QFETCH(QString, window);
         QFETCH(QString, control);
-        const ControlDescription& described = Described(window).Control(control.toStdString());
-        QWidget* widget = Window(window)->findChild<QWidget*>(control);
+        const WindowDescription& description = Described(window);
+        const ControlDescription& described = description.Control(control.toStdString());
+        QWidget* built = Window(window);
+        QWidget* widget = built->findChild<QWidget*>(control);
         QVERIFY(widget);
-        QCOMPARE(widget->metaObject()->className(), ExpectedClass(described));
         QCOMPARE(widget->parentWidget()->objectName(), Q(described.container));
         QCOMPARE(widget->geometry(), Pixels(described.rect));
         QVERIFY(widget->isVisible());
+        QCOMPARE(widget->focusPolicy(), TakesFocus(described.kind) ? Qt::StrongFocus : Qt::NoFocus);
 
-        const QFont font = widget->font();
         if (described.font) {
-            QCOMPARE(font.family(), Q(described.font->face));
-            QCOMPARE(font.pixelSize(), PointsToPixels(described.font->points, kBaseDpi));
-            QCOMPARE(font.weight(), described.font->bold ? QFont::Bold : QFont::Normal);
-            QVERIFY(!font.italic());
+            const QFontInfo drawn(widget->font());
             // The Windows faces are drawn with their metric twin here.
-            QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(drawn.family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(drawn.pixelSize(), PointsToPixels(described.font->points, kBaseDpi));
+            QCOMPARE(drawn.bold(), described.font->bold);
+            QVERIFY(!drawn.italic());
         } else {
-            QCOMPARE(font, widget->window()->font());
-        }
-
-        const QPalette system = QApplication::palette();
-        const QPalette palette = widget->palette();
-        if (described.kind == ControlKind::EntryBox || described.kind == ControlKind::PushButton) {
-            for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::ButtonText, QPalette::Button}) {
-                QCOMPARE(palette.color(role), system.color(role));
-            }
-        } else {
-            QCOMPARE(palette.color(QPalette::WindowText), ToQColor(described.textColour));
-            QCOMPARE(palette.color(QPalette::Window), ToQColor(described.backColour));
-            // What is on screen, not only what the palette says: the fill at an inner corner, and for a
-            // frame its caption's colour in the caption strip.
-            const QImage image = widget->grab().toImage();
-            QCOMPARE(QColor(image.pixel(image.width() - 4, image.height() - 4)), palette.color(QPalette::Window));
-            if (described.kind == ControlKind::Frame) {
-                QVERIFY(HasColour(image, QRect(0, 0, image.width() / 2, QFontMetrics(font).height()),
-                                  ToQColor(described.textColour)));
-            }
-        }
-
-        if (described.alignment) {
-            QCOMPARE(Qt::Alignment(widget->property("alignment").toInt()) & Qt::AlignHorizontal_Mask,
-                     Horizontal(*described.alignment));
-        }
-        if (auto* label = qobject_cast<QLabel*>(widget)) {
-            QCOMPARE(label->wordWrap(), described.wraps);
+            QCOMPARE(widget->font(), built->font());
         }
         if (described.kind == ControlKind::Picture) {
             QVERIFY(!qobject_cast<QLabel*>(widget)->pixmap().isNull());
-        } else {
-            QCOMPARE(VisibleText(*widget), Q(described.text));
+        } else if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+            QCOMPARE(frame->title(), Q(described.text));
         }
-        QCOMPARE(widget->focusPolicy(), TakesFocus(described.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        if (described.kind == ControlKind::Label || described.kind == ControlKind::PushButton) {
+            if (!FedBox(described.role) && described.role != ControlRole::FinalAmount &&
+                described.role != ControlRole::Interest) {
+                QCOMPARE(widget->property("text").toString(), Q(described.text));
+            }
+        }
+
+        const QImage picture = built->grab().toImage();
+        const int border = described.kind == ControlKind::EntryBox || described.kind == ControlKind::PushButton ? 3 : 0;
+        const OwnPixels own(picture, *widget, border);
+        const QColor back = Expected(described.backColour);
+        const QColor text = Expected(described.textColour);
+        switch (described.kind) {
+        case ControlKind::Label:
+        case ControlKind::EntryBox:
+        case ControlKind::Frame: {
+            QVERIFY2(own.Dominant() == back, qPrintable(Name(own.Dominant()) + " for " + Name(back)));
+            // Every label of these windows shows some text once a plan is calculated.
+            QVERIFY2(own.Has(text), qPrintable("no pixel of " + Name(text)));
+            break;
+        }
+        case ControlKind::PushButton: {
+            // Fusion shades a button's face from a lighter grey at its top down to its colour at its
+            // bottom: the darkest of the face, down a column clear of the text, is that colour.
+            QColor darkest(255, 255, 255);
+            own.Each([&](int x, int, const QColor& c) {
+                if (x == own.Area().left() + 2 && c.lightness() < darkest.lightness()) {
+                    darkest = c;
+                }
+            });
+            QVERIFY2(std::abs(darkest.red() - back.red()) <= 4 && std::abs(darkest.green() - back.green()) <= 4 &&
+                         std::abs(darkest.blue() - back.blue()) <= 4,
+                     qPrintable(Name(darkest) + " for " + Name(back)));
+            QVERIFY2(own.Has(text), qPrintable("no pixel of " + Name(text)));
+            break;
+        }
+        case ControlKind::Picture:
+        case ControlKind::ProgressBar:
+            break;
+        }
+        if (described.alignment) {
+            const QRect ink = own.Ink(back);
+            QVERIFY(!ink.isEmpty());
+            const int left = ink.left() - own.Area().left();
+            const int right = own.Area().right() - ink.right();
+            switch (*described.alignment) {
+            case TextAlignment::Left:
+                QVERIFY2(left <= 6, qPrintable(QStringLiteral("%1 px before the text").arg(left)));
+                break;
+            case TextAlignment::Right:
+                QVERIFY2(right <= 6, qPrintable(QStringLiteral("%1 px after the text").arg(right)));
+                break;
+            case TextAlignment::Centre:
+                QVERIFY2(std::abs(left - right) <= 8,
+                         qPrintable(QStringLiteral("%1 px before, %2 after").arg(left).arg(right)));
+                break;
+            }
+            const int line = QFontMetrics(widget->font()).height();
+            QVERIFY2(described.wraps ? ink.height() > line : ink.height() <= line,
+                     qPrintable(QStringLiteral("ink %1 px high, lines %2 px").arg(ink.height()).arg(line)));
+        }
 
         if (!described.namedBy.empty()) {
-            const QString label = Q(Described(window).Control(described.namedBy).text);
+            const QString label = Q(description.Control(described.namedBy).text);
             QCOMPARE(
                 described.kind == ControlKind::EntryBox ? widget->accessibleName() : widget->accessibleDescription(),
                 label);
@@ -188,12 +271,97 @@ private slots:
         }
         if (described.iconPointer) {
             const QCursor cursor = widget->cursor();
-            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
-            QCOMPARE(cursor.pixmap().size(), QSize(32, 32));
+            // The money bag itself (compared premultiplied, where every clear pixel is alike).
+            const auto format = QImage::Format_ARGB32_Premultiplied;
+            QCOMPARE(cursor.pixmap().toImage().convertToFormat(format),
+                     QImage(QStringLiteral(":/icons/orvelin-32.png")).convertToFormat(format));
             QCOMPARE(cursor.hotSpot(), QPoint(kIconPointerHotspotX, kIconPointerHotspotY));
         } else {
             // Its kind's own pointer (an I-beam over a box), never the icon.
             QVERIFY(widget->cursor().shape() != Qt::BitmapCursor);
+        }
+    }
+
+    void entryBoxesAreSunken() {
+        // Fusion draws a box's edge as a line darker than its inside, all round.
+        const QImage picture = Window(QStringLiteral("Form1"))->grab().toImage();
+        for (const char* name : {"Text1", "Text2", "Text3", "Text4"}) {
+            auto* box = Find<QLineEdit>(QString::fromLatin1(name));
+            const QRect r(box->mapTo(form_.get(), QPoint(0, 0)), box->size());
+            const QPoint inside(r.left() + 3, r.bottom() - 3);
+            const int light = QColor(picture.pixel(inside)).lightness();
+            for (const QPoint edge : {QPoint(r.left(), r.center().y()), QPoint(r.right(), r.center().y()),
+                                      QPoint(r.center().x(), r.top()), QPoint(r.center().x(), r.bottom())}) {
+                const int lightness = QColor(picture.pixel(edge)).lightness();
+                QVERIFY2(lightness < light - 40,
+                         qPrintable(QStringLiteral("%1 edge at (%2, %3): lightness %4, inside %5")
+                                        .arg(QLatin1String(name))
+                                        .arg(edge.x())
+                                        .arg(edge.y())
+                                        .arg(lightness)
+                                        .arg(light)));
+            }
+        }
+    }
+
+    void frameCaptionsStandOnTheEdge() {
+        // The caption stands 120 twips in (8 px at 96 dots per inch) with 30 twips (2 px) of the frame's
+        // colour on either side of its text, breaking the frame's line.
+        const int indent = 8;
+        const int padding = 2;
+        QWidget* window = Window(QStringLiteral("Form1"));
+        const QImage picture = window->grab().toImage();
+        for (const char* name : {"Frame1", "Frame2"}) {
+            auto* frame = Find<QGroupBox>(QString::fromLatin1(name));
+            const ControlDescription& described = Form1Description().Control(name);
+            const QPoint origin = frame->mapTo(window, QPoint(0, 0));
+            const int line = origin.y() + QFontMetrics(frame->font()).height() / 2;
+            const QColor back = Expected(described.backColour);
+            const QColor edge(picture.pixel(origin.x() + indent - 1, line));
+            QVERIFY2(edge != back,
+                     qPrintable(QStringLiteral("%1: no line before its caption").arg(QLatin1String(name))));
+            for (int x = 0; x < padding; ++x) {
+                QCOMPARE(QColor(picture.pixel(origin.x() + indent + x, line)), back);
+            }
+            // The text's ink: what differs much from the frame's colour, right of where the line breaks.
+            QRect ink;
+            const int captionWidth = QFontMetrics(frame->font()).horizontalAdvance(frame->title());
+            for (int y = origin.y(); y < line + 8; ++y) {
+                for (int x = origin.x() + indent; x < origin.x() + indent + captionWidth + 2 * padding; ++x) {
+                    const QColor seen(picture.pixel(x, y));
+                    if (std::abs(seen.red() - back.red()) + std::abs(seen.green() - back.green()) +
+                            std::abs(seen.blue() - back.blue()) >
+                        120) {
+                        ink |= QRect(x, y, 1, 1);
+                    }
+                }
+            }
+            QVERIFY(!ink.isEmpty());
+            QVERIFY2(ink.left() >= origin.x() + indent + padding && ink.left() <= origin.x() + indent + padding + 3,
+                     qPrintable(QStringLiteral("%1: caption's ink from %2 px")
+                                    .arg(QLatin1String(name))
+                                    .arg(ink.left() - origin.x())));
+        }
+    }
+
+    void pictureAtItsOwnSizeOnTheWindowColour() {
+        QWidget* window = Window(QStringLiteral("About"));
+        const QImage picture = window->grab().toImage();
+        auto* box = window->findChild<QLabel*>(QStringLiteral("Picture1"));
+        const QPoint origin = box->mapTo(window, QPoint(0, 0));
+        const QImage banknote(QStringLiteral(":/banknote.jpg"));
+        QCOMPARE(banknote.size(), QSize(220, 224));
+        QCOMPARE(box->size(), QSize(225, 225));
+        for (int y = 0; y < box->height(); ++y) {
+            for (int x = 0; x < box->width(); ++x) {
+                const QColor seen(picture.pixel(origin + QPoint(x, y)));
+                const QColor expected = x < banknote.width() && y < banknote.height() ? QColor(banknote.pixel(x, y))
+                                                                                      : Expected(SystemColour::Window);
+                if (seen != expected) {
+                    QFAIL(qPrintable(
+                        QStringLiteral("at (%1, %2): %3 for %4").arg(x).arg(y).arg(Name(seen), Name(expected))));
+                }
+            }
         }
     }
 
@@ -214,10 +382,14 @@ private slots:
         }
         QCOMPARE(built->minimumSize() == client && built->maximumSize() == client, !described.resizable);
         if (described.font) {
-            QCOMPARE(built->font().family(), Q(described.font->face));
-            QCOMPARE(built->font().pixelSize(), PointsToPixels(described.font->points, kBaseDpi));
+            QCOMPARE(QFontInfo(built->font()).family(), QStringLiteral("Liberation Sans"));
+            QCOMPARE(QFontInfo(built->font()).pixelSize(), PointsToPixels(described.font->points, kBaseDpi));
         }
         QCOMPARE(built->cursor().shape(), Qt::ArrowCursor);
+        // The window's own background, where no control covers it.
+        const QImage picture = built->grab().toImage();
+        const OwnPixels own(picture, *built, 0);
+        QCOMPARE(Name(own.Dominant()), Name(Expected(described.background)));
         // Nothing but the described controls.
         QStringList names;
         for (QWidget* child : built->findChildren<QWidget*>()) {
@@ -233,14 +405,15 @@ private slots:
     void tabChainInDescribedOrder() {
         QFETCH(QString, window);
         const WindowDescription& described = Described(window);
-        QWidget* built = Window(window);
+        // The main window as it opens, the focus in its first box.
+        QWidget* built = window == QLatin1String("Form1") ? form_.get() : Window(window);
         built->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(built));
         const std::vector<const ControlDescription*> order = described.TabOrder();
         QCOMPARE(QApplication::focusWidget()->objectName(), Q(described.FirstFocus()->name));
         // Once round the chain and back to its start.
         for (std::size_t i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            PressKey(built, Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), Q(order[i % order.size()]->name));
         }
     }

@@ -1,26 +1,20 @@
-#include "app_setup.h"
+#include "program_resources.h"
 
+#include "native_text.h"
 #include "program_identity.h"
-#include "qt_text.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QIcon>
 #include <QImageReader>
 #include <QLocale>
-#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTimer>
 
-void SetUpApplication(QApplication& app) {
-    // Fusion draws group boxes, labels and buttons with the palette's colours whatever the desktop's style.
+void StartQtProgram(QApplication& app) {
+    // Fusion draws group boxes, labels and buttons with the palette's colours whatever the desktop's
+    // style, and its standard palette gives the system colours the same values on every desktop.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     app.setPalette(app.style()->standardPalette());
-    // The windows are laid out with the Windows faces; Liberation Sans has their metrics. fontconfig maps
-    // Arial to it already, the older face needs the same mapping.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
     QApplication::setApplicationName(ToQString(kProgramName));
     QApplication::setApplicationVersion(ToQString(kProgramVersion));
     QApplication::setDesktopFileName(ToQString(kApplicationId));
@@ -46,3 +40,5 @@ QIcon ApplicationIcon() {
 }
 
 QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }

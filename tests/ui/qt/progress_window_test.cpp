@@ -1,0 +1,225 @@
+// A long calculation through the real windows: its progress window comes after the quiet time and not
+// long after, its bar advances, each way of cancelling reaches the run, "Annuler" answers Space and not
+// Enter, the main window takes no input meanwhile yet keeps its looks, the About window stays usable,
+// and closing the main window ends the run and then the program. The policy's every row is tested once,
+// with a driven clock, with the behaviour; this holds what the Qt windows could get wrong.
+#include "window_fixture.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressBar>
+
+#include <optional>
+
+namespace {
+
+// How much of the bar is drawn done, in pixels along its middle: Fusion fills that part in its blue
+// highlight and leaves the rest white.
+int DoneWidth(ProgressWindow& progress) {
+    auto* bar = progress.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+    const QImage picture = progress.grab().toImage();
+    const QPoint origin = bar->mapTo(&progress, QPoint(0, 0));
+    int done = 0;
+    for (int x = 0; x < bar->width(); ++x) {
+        const QColor seen(picture.pixel(origin.x() + x, origin.y() + bar->height() / 2));
+        done += seen.blue() > seen.red() + 60 ? 1 : 0;
+    }
+    return done;
+}
+
+// Ends a run that nothing else ended, so that a test that fails does not wait for twelve billion months.
+class Deadline {
+public:
+    explicit Deadline(Form1Window& form, int milliseconds = 10000) {
+        QTimer::singleShot(milliseconds, &form, [&form, this] {
+            if (form.Progress()) {
+                expired_ = true;
+                form.Progress()->windowHandle()->close();
+            }
+        });
+    }
+    bool Expired() const { return expired_; }
+
+private:
+    bool expired_ = false;
+};
+
+}  // namespace
+
+class ProgressWindowTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void showsAfterTheQuietTimeAndItsBarAdvances() {
+        // The one test on the real clock.
+        MakeForm(SteadyClock());
+        EnterLongPlan();
+        QElapsedTimer clock;
+        std::optional<qint64> shownAfter;
+        QList<int> done;
+        int barWidth = 0;
+        WhenProgressShows(*form_, [&](ProgressWindow& progress) {
+            shownAfter = clock.elapsed();
+            barWidth = progress.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->width();
+            auto* samples = new QTimer(&progress);
+            samples->setInterval(400);
+            connect(samples, &QTimer::timeout, &progress, [&, samples] {
+                done << DoneWidth(progress);
+                if (done.size() == 3) {
+                    samples->stop();
+                    ClickOn(progress.findChild<QPushButton*>(QStringLiteral("Command1")));
+                }
+            });
+            samples->start();
+            done << DoneWidth(progress);
+        });
+        Deadline deadline(*form_);
+        clock.start();
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        QVERIFY(shownAfter);
+        // Shown once the quiet half second is over, within a few slices of it.
+        QVERIFY2(*shownAfter >= 500 && *shownAfter < 1000, qPrintable(QStringLiteral("after %1 ms").arg(*shownAfter)));
+        QCOMPARE(done.size(), 3);
+        QStringList widths;
+        for (int width : done) {
+            widths << QString::number(width);
+        }
+        QVERIFY2(done.last() > done.first() && done.last() < barWidth,
+                 qPrintable(QStringLiteral("%1 px of %2 done").arg(widths.join(QStringLiteral(", "))).arg(barWidth)));
+        QCOMPARE(form_->Progress(), nullptr);
+        QCOMPARE(Shown("Label7"), QString());
+        // The activation and the focus come back to "Calculer", which the click gave it.
+        QTRY_VERIFY(form_->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("Command1"));
+    }
+
+    void eachWayOfCancellingStopsTheRun_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Annuler clicked") << "Annuler";
+        QTest::newRow("Escape") << "Escape";
+        QTest::newRow("close box") << "close box";
+    }
+
+    void eachWayOfCancellingStopsTheRun() {
+        QFETCH(QString, way);
+        EnterLongPlan();
+        bool modalToTheMainWindow = false;
+        QString title;
+        WhenProgressShows(*form_, [&](ProgressWindow& progress) {
+            modalToTheMainWindow =
+                progress.windowModality() == Qt::WindowModal && progress.parentWidget() == form_.get();
+            title = progress.windowTitle();
+            if (way == QLatin1String("Annuler")) {
+                ClickOn(progress.findChild<QPushButton*>(QStringLiteral("Command1")));
+            } else if (way == QLatin1String("Escape")) {
+                PressKey(&progress, Qt::Key_Escape);
+            } else {
+                // What the window system does with the close box.
+                progress.windowHandle()->close();
+            }
+        });
+        Deadline deadline(*form_);
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        QVERIFY(modalToTheMainWindow);
+        QCOMPARE(title, QStringLiteral("Orvelin"));
+        QCOMPARE(VisibleWindows(), QStringList(QStringLiteral("Form1")));
+        QCOMPARE(Shown("Label7"), QString());
+        QCOMPARE(Find<QLineEdit>("Text4")->text(), QStringLiteral("1e9"));
+        // The window is usable again and the next calculation is right.
+        Find<QLineEdit>("Text4")->setText(QStringLiteral("1"));
+        Click("Command1");
+        QCOMPARE(Shown("Label7"), QStringLiteral("113"));
+    }
+
+    void annulerAnswersSpaceNotEnter() {
+        EnterLongPlan();
+        QStringList seen;
+        WhenProgressShows(*form_, [&](ProgressWindow& progress) {
+            auto* annuler = progress.findChild<QPushButton*>(QStringLiteral("Command1"));
+            // Right as the window opens, then after a Tab, which comes back to it.
+            seen << QApplication::focusWidget()->objectName();
+            PressKey(&progress, Qt::Key_Return);
+            PressKey(&progress, Qt::Key_Enter);
+            PressKey(&progress, Qt::Key_Tab);
+            seen << QApplication::focusWidget()->objectName();
+            PressKey(&progress, Qt::Key_Return);
+            PressKey(&progress, Qt::Key_Enter);
+            // Still running a few slices later; then Space.
+            QTimer::singleShot(100, annuler, [&, annuler] {
+                seen << (form_->Progress() ? QStringLiteral("running") : QStringLiteral("stopped"));
+                PressKey(annuler->window(), Qt::Key_Space);
+            });
+        });
+        Deadline deadline(*form_);
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        QCOMPARE(seen, QStringList({"Command1", "Command1", "running"}));
+        QCOMPARE(form_->Progress(), nullptr);
+    }
+
+    void mainWindowTakesNoInputMeanwhileButKeepsItsLooks() {
+        // The picture before the run: the focus and the pointer on "Calculer", where a click puts them,
+        // and the window inactive, as it is behind the progress window.
+        QPointer<AboutWindow> about = OpenAbout();
+        EnterPlan("100", "0", "1", "1");
+        Click("Command1");
+        Find<QLineEdit>("Text4")->setText(QStringLiteral("1e9"));
+        about->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        const QImage before = form_->grab().toImage();
+        QImage during;
+        QStringList focus;
+        bool aboutClosedByOk = false;
+        QStringList windowsAfterAPropos;
+        WhenProgressShows(*form_, [&](ProgressWindow& progress) {
+            during = form_->grab().toImage();
+            // The About window, which the main window does not own, answers.
+            ClickOn(about->findChild<QPushButton*>(QStringLiteral("CommandOK")));
+            aboutClosedByOk = !about || !about->isVisible();
+            // A person's click on "A Propos" and a Tab in the main window go nowhere.
+            ClickOn(Find<QPushButton>("Command2"));
+            windowsAfterAPropos = VisibleWindows();
+            focus << form_->focusWidget()->objectName();
+            PressKey(form_.get(), Qt::Key_Tab);
+            focus << form_->focusWidget()->objectName();
+            PressKey(&progress, Qt::Key_Escape);
+        });
+        Deadline deadline(*form_);
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        QVERIFY(aboutClosedByOk);
+        QCOMPARE(windowsAfterAPropos, QStringList({QStringLiteral("Form1"), QStringLiteral("Progress")}));
+        QCOMPARE(focus, QStringList({QStringLiteral("Command1"), QStringLiteral("Command1")}));
+        // Not greyed: the same picture as before the run, to the pixel.
+        QVERIFY(!during.isNull());
+        QVERIFY(during == before);
+    }
+
+    void closingTheMainWindowEndsTheRunThenTheProgram() {
+        // The application's own loop, as the program runs it: the close box during the run hides the
+        // window at once, the run stops, and the program ends with its last window.
+        EnterLongPlan();
+        bool hiddenAtOnce = false;
+        bool endedByTheLastWindow = true;
+        WhenProgressShows(*form_, [&](ProgressWindow&) {
+            // What the window system does with the main window's close box.
+            form_->windowHandle()->close();
+            hiddenAtOnce = !form_->isVisible();
+        });
+        QTimer::singleShot(0, form_.get(), [this] { Click("Command1"); });
+        QTimer::singleShot(10000, qApp, [&] {
+            endedByTheLastWindow = false;
+            QCoreApplication::quit();
+        });
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(endedByTheLastWindow);
+        QVERIFY(hiddenAtOnce);
+        QCOMPARE(form_->Progress(), nullptr);
+        QCOMPARE(VisibleWindows(), QStringList());
+    }
+};
+
+ORVELIN_WINDOW_TEST_MAIN(ProgressWindowTest)
+#include "progress_window_test.moc"

@@ -1,0 +1,19 @@
+#include "font_faces.h"
+
+#include "native_text.h"
+
+#include <array>
+#include <utility>
+
+QString PlatformFace(std::string_view describedFace) {
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFaces{{
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+    }};
+    for (const auto& [described, platform] : kFaces) {
+        if (described == describedFace) {
+            return ToQString(platform);
+        }
+    }
+    return ToQString(describedFace);
+}

@@ -1,0 +1,122 @@
+#include "form1_window.h"
+
+#include "about_window.h"
+#include "form1_description.h"
+#include "native_text.h"
+#include "program_resources.h"
+#include "progress_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <utility>
+
+Form1Window::Form1Window(const QString& decimalSeparator, AddressOpener addressOpener, const Clock& clock)
+    : controls_(Form1Description(), *this),
+      addressOpener_(std::move(addressOpener)),
+      form1_(*this, clock, ToUtf8(decimalSeparator)) {
+    for (const auto& [control, widget] : controls_.Controls()) {
+        if (FedBox(control->role)) {
+            connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
+                    [this, role = control->role](const QString& text) { form1_.Text_Change(role, ToUtf8(text)); });
+        }
+    }
+    connect(controls_.WithRole<QPushButton>(ControlRole::Calculate), &QPushButton::clicked, this,
+            [this] { form1_.Command1_Click(); });
+    connect(controls_.WithRole<QPushButton>(ControlRole::OpenAbout), &QPushButton::clicked, this,
+            [this] { form1_.Command2_Click(); });
+    form1_.Form_Load();
+}
+
+Form1Window::~Form1Window() { delete about_; }
+
+AboutWindow* Form1Window::About() const { return about_; }
+
+ProgressWindow* Form1Window::Progress() const { return progress_.get(); }
+
+void Form1Window::SetText(ControlRole role, std::string_view text) {
+    QWidget* widget = controls_.WithRole(role);
+    const QString shown = ToQString(text);
+    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        box->setText(shown);
+        return;
+    }
+    BuiltWindow::SetText(*widget, *Form1Description().WithRole(role), shown);
+    // A result is read out as its figure.
+    widget->setAccessibleName(shown);
+}
+
+void Form1Window::SetTip(ControlRole role, std::string_view tip) {
+    controls_.WithRole(role)->setToolTip(ToQString(tip));
+}
+
+void Form1Window::ShowProgress() {
+    progress_ = std::make_unique<ProgressWindow>(*this, [this] { form1_.CancelRun(); });
+    progress_->show();
+}
+
+void Form1Window::SetProgress(int value) { progress_->SetProgress(value); }
+
+void Form1Window::CloseProgress() {
+    const bool active = progress_->isActiveWindow();
+    progress_.reset();
+    // The activation comes back here, and with it the focus to the control that had it.
+    if (active && isVisible()) {
+        activateWindow();
+    }
+}
+
+void Form1Window::EnableMainWindow(bool) {
+    // Nothing to do: the progress window is modal to this window, so Qt already keeps the mouse and the
+    // keyboard from it while that window shows, and this window's controls keep their colours instead
+    // of all turning grey for a moment; the About window, which this window does not own, stays usable.
+}
+
+void Form1Window::LetEventsThrough() { QCoreApplication::processEvents(); }
+
+void Form1Window::HideMainWindow() { hide(); }
+
+void Form1Window::CloseMainWindow() {
+    close();
+    // Qt ends the program with the last window only when that window was still in sight as it closed,
+    // and this one went out of sight when the run was asked to stop: the rule is applied here.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const bool othersShow = std::any_of(windows.begin(), windows.end(), [](const QWidget* window) {
+        return window->isVisible() && !window->parentWidget() && window->testAttribute(Qt::WA_QuitOnClose);
+    });
+    if (!othersShow && QApplication::quitOnLastWindowClosed()) {
+        QCoreApplication::quit();
+    }
+}
+
+void Form1Window::CreateAbout() {
+    about_ = new AboutWindow(*this, [this] {
+        about_ = nullptr;
+        form1_.About_Unload();
+    });
+}
+
+void Form1Window::RaiseAbout() {
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void Form1Window::DestroyAbout() {
+    // Closed now, deleted once the click that asked for it has been handled.
+    about_->close();
+}
+
+void Form1Window::OpenAddress(std::string_view uri) { addressOpener_(ToQString(uri), ProgramFolder()); }
+
+void Form1Window::closeEvent(QCloseEvent* event) {
+    // During a calculation the window goes out of sight now and Form1 closes it once the run has stopped.
+    if (form1_.Form_QueryUnload()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}

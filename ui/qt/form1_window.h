@@ -1,0 +1,55 @@
+#pragma once
+
+#include "address_opener.h"
+#include "built_window.h"
+#include "clock.h"
+#include "form1.h"
+#include "front_end.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+class AboutWindow;
+class ProgressWindow;
+
+// The main window drawn with Qt: its controls come from Form1Description(), its events go by role to
+// Form1, which holds everything the window does, and it does what Form1 asks of a front end.
+class Form1Window : public QWidget, public FrontEnd {
+    Q_OBJECT
+
+public:
+    // The separator is the one results are written with; the program passes the regional one, the
+    // system's address opener and the steady clock.
+    Form1Window(const QString& decimalSeparator, AddressOpener addressOpener, const Clock& clock = SteadyClock());
+    ~Form1Window() override;
+
+    // The About window while it is open; the progress window while a long calculation shows it.
+    AboutWindow* About() const;
+    ProgressWindow* Progress() const;
+
+    void SetText(ControlRole role, std::string_view text) override;
+    void SetTip(ControlRole role, std::string_view tip) override;
+    void ShowProgress() override;
+    void SetProgress(int value) override;
+    void CloseProgress() override;
+    void EnableMainWindow(bool enabled) override;
+    void LetEventsThrough() override;
+    void HideMainWindow() override;
+    void CloseMainWindow() override;
+    void CreateAbout() override;
+    void RaiseAbout() override;
+    void DestroyAbout() override;
+    void OpenAddress(std::string_view uri) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    BuiltWindow controls_;
+    AddressOpener addressOpener_;
+    Form1 form1_;
+    QPointer<AboutWindow> about_;
+    std::unique_ptr<ProgressWindow> progress_;
+};

@@ -1,0 +1,37 @@
+#include "progress_window.h"
+
+#include "progress_description.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <utility>
+
+ProgressWindow::ProgressWindow(QWidget& owner, std::function<void()> cancelRun)
+    : QWidget(&owner, Qt::Dialog), cancelRun_(std::move(cancelRun)), controls_(ProgressDescription(), *this) {
+    setWindowModality(Qt::WindowModal);
+    // Over the middle of its owner, where the eye already is.
+    move(owner.geometry().center() - rect().center());
+    connect(controls_.WithRole<QPushButton>(ControlRole::CancelRun), &QPushButton::clicked, this,
+            [this] { cancelRun_(); });
+}
+
+void ProgressWindow::SetProgress(int value) {
+    controls_.WithRole<QProgressBar>(ControlRole::Progress)->setValue(value);
+}
+
+void ProgressWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelRun_();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ProgressWindow::closeEvent(QCloseEvent* event) {
+    // The window stays until the run has stopped and closes it.
+    event->ignore();
+    cancelRun_();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "built_window.h"
+
+#include <QWidget>
+
+#include <functional>
+
+// The window of a long calculation, built from ProgressDescription(): what is being done, how far it has
+// got, and "Annuler". A dialog over its owner and modal to that window alone, so that the About window
+// stays usable; "Annuler", Escape and its close box all ask for the run to stop, and the run closes it.
+class ProgressWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    ProgressWindow(QWidget& owner, std::function<void()> cancelRun);
+
+    // From 0 to kProgressSteps.
+    void SetProgress(int value);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    std::function<void()> cancelRun_;
+    BuiltWindow controls_;
+};
