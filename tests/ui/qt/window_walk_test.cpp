@@ -187,7 +187,22 @@ private slots:
             const QFontInfo drawn(widget->font());
             // The Windows faces are drawn with their metric twin here.
             QCOMPARE(drawn.family(), QStringLiteral("Liberation Sans"));
-            QCOMPARE(drawn.pixelSize(), PointsToPixels(described.font->points, kBaseDpi));
+            const int full = PointsToPixels(described.font->points, kBaseDpi);
+            if (described.shrinksToFit && drawn.pixelSize() != full) {
+                // A text too long for its label at the described size (a long author credit or address)
+                // is set at the largest size at which it fits whole.
+                const QString text = widget->property("text").toString();
+                auto width = [&](int pixelSize) {
+                    QFont font = widget->font();
+                    font.setPixelSize(pixelSize);
+                    return QFontMetrics(font, widget).horizontalAdvance(text);
+                };
+                QVERIFY(drawn.pixelSize() < full);
+                QVERIFY(width(drawn.pixelSize()) <= widget->contentsRect().width());
+                QVERIFY(width(drawn.pixelSize() + 1) > widget->contentsRect().width());
+            } else {
+                QCOMPARE(drawn.pixelSize(), full);
+            }
             QCOMPARE(drawn.bold(), described.font->bold);
             QVERIFY(!drawn.italic());
         } else {
