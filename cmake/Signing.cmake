@@ -8,8 +8,9 @@
 # Without a certificate and a key nothing is signed.
 #
 # Included by the top-level CMakeLists.txt on Windows once the orvelin target exists: orvelin.exe is signed
-# right after each link, before the msi target packs it; cmake/WindowsInstaller.cmake signs the package
-# once made, with the command orvelin_sign_command() gives. Both run this same file as a script, which
+# in place after each link, by the target orvelin_signature, part of the default build, which the msi
+# target waits for (ORVELIN_SIGNED_PROGRAM) before it packs the program; cmake/WindowsInstaller.cmake
+# signs the package once made, with the command orvelin_sign_command() gives. Both run this same file as a script, which
 # signs one file:
 #     cmake -D ORVELIN_SIGN_FILE=... -D ORVELIN_SIGNING_CERT=... -D ORVELIN_SIGNING_KEY=... -P cmake/Signing.cmake
 
@@ -36,6 +37,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
         endif()
     endfunction()
     set(ORVELIN_SIGNING_SCRIPT ${CMAKE_CURRENT_LIST_FILE})
+    set(ORVELIN_SIGNED_PROGRAM "")
     if(ORVELIN_SIGNING_CERT STREQUAL "" AND ORVELIN_SIGNING_KEY STREQUAL "")
         return()
     endif()
@@ -49,8 +51,17 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
     if(NOT ORVELIN_OSSLSIGNCODE)
         message(FATAL_ERROR "Signing needs osslsigncode (Debian's package osslsigncode)")
     endif()
+    # After each link, before anything uses the program; the stamp, made once the program is signed,
+    # tells the build when it is.
+    set(ORVELIN_SIGNED_PROGRAM ${PROJECT_BINARY_DIR}/orvelin.exe.signed-stamp)
     orvelin_sign_command(sign_program $<TARGET_FILE:orvelin>)
-    add_custom_command(TARGET orvelin POST_BUILD ${sign_program} COMMENT "Signing orvelin.exe" VERBATIM)
+    add_custom_command(OUTPUT ${ORVELIN_SIGNED_PROGRAM}
+        ${sign_program}
+        COMMAND ${CMAKE_COMMAND} -E touch ${ORVELIN_SIGNED_PROGRAM}
+        DEPENDS orvelin
+        COMMENT "Signing orvelin.exe"
+        VERBATIM)
+    add_custom_target(orvelin_signature ALL DEPENDS ${ORVELIN_SIGNED_PROGRAM})
     message(STATUS "orvelin.exe and its installer are signed with ${ORVELIN_SIGNING_CERT}")
     return()
 endif()

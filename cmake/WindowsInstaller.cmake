@@ -37,7 +37,7 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -D ORVELIN_WIXL=${ORVELIN_WIXL} -D ORVELIN_MSIBUILD=${ORVELIN_MSIBUILD} -D ORVELIN_ICONV=${ORVELIN_ICONV}
             -P ${CMAKE_CURRENT_LIST_FILE}
         ${sign_msi}
-        DEPENDS orvelin ${orvelin_msi_sources} ${CMAKE_CURRENT_LIST_FILE} ${PROJECT_SOURCE_DIR}/cmake/Reproducible.cmake
+        DEPENDS orvelin ${ORVELIN_SIGNED_PROGRAM} ${orvelin_msi_sources} ${CMAKE_CURRENT_LIST_FILE} ${PROJECT_SOURCE_DIR}/cmake/Reproducible.cmake
             ${ORVELIN_CHANGELOG}
         COMMENT "Making orvelin-${PROJECT_VERSION}.msi"
         VERBATIM)
