@@ -57,17 +57,19 @@ ok "a self-signed certificate for code signing, its key under a password"
 
 step "a signed build in $out"
 rm -rf "$out"
+mkdir -p "$out"
+log=$out/build.log
 cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE="$(cache_value "$unsigned" CMAKE_BUILD_TYPE)" -DORVELIN_AUTHOR_NAME="$author" \
     -DORVELIN_AUTHOR_EMAIL="$(cache_value "$unsigned" ORVELIN_AUTHOR_EMAIL)" \
     -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
-    -DORVELIN_SIGNING_CERT="$cert" -DORVELIN_SIGNING_KEY="$key" >"$out.log" 2>&1 \
-    && cmake --build "$out" --parallel 6 --target orvelin msi >>"$out.log" 2>&1 \
-    || { tail -n 40 "$out.log"; fail "the signed build"; }
-grep -E 'Signing|Signed' "$out.log"
+    -DORVELIN_SIGNING_CERT="$cert" -DORVELIN_SIGNING_KEY="$key" >"$log" 2>&1 \
+    && cmake --build "$out" --parallel 6 --target orvelin msi >>"$log" 2>&1 \
+    || { tail -n 40 "$log"; fail "the signed build"; }
+grep -E 'Signing|Signed' "$log"
 exe=$out/orvelin.exe
 msi=$out/orvelin-$version.msi
-! grep -rqF "$ORVELIN_SIGNING_PASSWORD" "$out" "$out.log" || fail "the key's password is written in the build"
+! grep -rqF "$ORVELIN_SIGNING_PASSWORD" "$out" || fail "the key's password is written in the build"
 ok "orvelin.exe and orvelin-$version.msi, and the password in none of the build's files"
 
 step "the signatures"
