@@ -50,12 +50,14 @@ times=$out/startup.txt
 export exe minimal probe runs times wine wineserver
 # Everything wine starts inherits the descriptors of the program that started it, and its background
 # processes outlive the program: every output goes to a file, never through a pipe.
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# Each run has its limit; the whole, one it cannot pass without a hang somewhere else (xvfb-run waiting
+# for its server, say).
+timeout -k 10 $((120 + 2 * (runs + 1) * 60)) xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
     # The server and the background processes of the first program stay for every later run, as on a
     # Windows session, where neither is started by the program being timed.
     "$wineserver" -p
-    trap "\"$wineserver\" -k || true; \"$wineserver\" -w" EXIT
+    trap "\"$wineserver\" -k || true; timeout 60 \"$wineserver\" -w" EXIT
     one=$(dirname "$times")/probe.txt
     measure() {
         timeout 60 "$probe" "$wine" "$2" >"$one" 2>&1 || { cat "$one"; echo "no window from $2" >&2; exit 1; }
@@ -75,7 +77,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
             measure minimal "$minimal"
         fi
     done
-' >"$out/xvfb.log" 2>&1 || { cat "$out/xvfb.log"; fail "the start-up runs did not complete"; }
+' >"$out/xvfb.log" 2>&1 || { cat "$out/xvfb.log"; fail "the start-up runs did not complete (or not within their limit)"; }
 python3 - "$times" <<'PY'
 import statistics, sys
 runs = {}
@@ -97,8 +99,9 @@ PY
 echo
 echo "== monthly loop under wine"
 # A console program: no display, and no window of wine's either.
-(unset DISPLAY WAYLAND_DISPLAY; wine_run "$out/loop.txt" "$loop") || { cat "$out/loop.txt"; fail "$loop failed"; }
-"$wineserver" -w
+# It takes about 2 s.
+(unset DISPLAY WAYLAND_DISPLAY; wine_limit=120 wine_run "$out/loop.txt" "$loop") || { cat "$out/loop.txt"; fail "$loop failed"; }
+wineserver_wait
 cat "$out/loop.txt"
 
 if [ -x "$linux/bench/plan_loop_bench" ]; then

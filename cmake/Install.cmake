@@ -84,4 +84,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation")
 
+# Every time in the package (each file's, the archives' own) is the release's date: cpack reads
+# SOURCE_DATE_EPOCH, which this file, read by cpack before it packs, sets (cmake/Reproducible.cmake).
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackSourceDate.cmake)
+file(CONFIGURE OUTPUT ${CPACK_PROJECT_CONFIG_FILE} CONTENT "set(ENV{SOURCE_DATE_EPOCH} ${ORVELIN_SOURCE_DATE_EPOCH})\n")
+# Nor does the package depend on who packs it: their account and umask (cmake/PackageNormalize.cmake).
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageNormalize.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/PackageNormalize.cmake)
+
 include(CPack)

@@ -24,6 +24,11 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             VERBATIM)
         return()
     endif()
+    # Signed once made when the build signs (cmake/Signing.cmake).
+    set(sign_msi "")
+    if(COMMAND orvelin_sign_command)
+        orvelin_sign_command(sign_msi ${ORVELIN_MSI})
+    endif()
     add_custom_command(OUTPUT ${ORVELIN_MSI}
         COMMAND ${CMAKE_COMMAND}
             -D ORVELIN_MSI_PROJECT_VERSION=${PROJECT_VERSION}
@@ -36,7 +41,9 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -D ORVELIN_MSI_OUTPUT=${ORVELIN_MSI}
             -D ORVELIN_WIXL=${ORVELIN_WIXL} -D ORVELIN_MSIBUILD=${ORVELIN_MSIBUILD} -D ORVELIN_ICONV=${ORVELIN_ICONV}
             -P ${CMAKE_CURRENT_LIST_FILE}
-        DEPENDS orvelin ${orvelin_msi_sources} ${CMAKE_CURRENT_LIST_FILE}
+        ${sign_msi}
+        DEPENDS orvelin ${ORVELIN_SIGNED_PROGRAM} ${orvelin_msi_sources} ${CMAKE_CURRENT_LIST_FILE} ${PROJECT_SOURCE_DIR}/cmake/Reproducible.cmake
+            ${ORVELIN_CHANGELOG}
         COMMENT "Making orvelin-${PROJECT_VERSION}.msi"
         VERBATIM)
     add_custom_target(msi DEPENDS ${ORVELIN_MSI})
@@ -49,7 +56,7 @@ foreach(input IN ITEMS PROJECT_VERSION MANUFACTURER CONTACT PROGRAM FILE_VERSION
         message(FATAL_ERROR "Making the package needs -D ORVELIN_MSI_${input}=...")
     endif()
 endforeach()
-foreach(tool IN ITEMS wixl msibuild iconv)
+foreach(tool IN ITEMS wixl msibuild iconv touch)
     string(TOUPPER ${tool} name)
     if(NOT ORVELIN_${name})
         find_program(ORVELIN_${name} ${tool} REQUIRED)
@@ -125,7 +132,36 @@ function(run tool)
     check_step(${tool} "${status}" "${errors}")
 endfunction()
 
-file(RELATIVE_PATH program ${work} ${ORVELIN_MSI_PROGRAM})
+# The same inputs make the same package, byte for byte (tools/check_reproducible.sh):
+# - its one date is the release's, the newest entry of resources/changelog: the summary's times of
+#   creation and of the last save, and orvelin.exe's time in the cabinet, which wixl takes from the file,
+#   here a copy of it; wixl and msibuild write them as local times, so the time zone is UTC's;
+# - its ProductCode is a name-based UUID of what goes into it: the version, the manufacturer, the contact,
+#   the file version and the bytes of the program, the icon, the .wxs and this script. Another build of any of them is another
+#   product, which replaces this one as a major upgrade; the same sources are the same product.
+#   Its PackageCode, which must differ between any two packages that differ, is named after the
+#   finished package's bytes.
+include(${CMAKE_CURRENT_LIST_DIR}/Reproducible.cmake)
+orvelin_source_date_epoch(epoch ${CMAKE_CURRENT_LIST_DIR}/../resources/changelog)
+set(ENV{TZ} UTC)
+set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+string(TIMESTAMP msi_date "%Y/%m/%d %H:%M:%S" UTC)
+set(wxs ${CMAKE_CURRENT_LIST_DIR}/../resources/orvelin.wxs)
+# Orvelin's own namespace for the name-based UUIDs of its packages; never to change.
+set(uuid_namespace FD1364E3-F0B1-4A6F-8572-9E6C8DA28055)
+set(identity "${ORVELIN_MSI_PROJECT_VERSION}\n${ORVELIN_MSI_MANUFACTURER}\n${ORVELIN_MSI_CONTACT}\n${ORVELIN_MSI_FILE_VERSION}\n")
+foreach(input IN ITEMS ${ORVELIN_MSI_PROGRAM} ${ORVELIN_MSI_ICON} ${wxs} ${CMAKE_CURRENT_LIST_FILE})
+    file(SHA256 ${input} hash)
+    string(APPEND identity "${hash}\n")
+endforeach()
+string(SHA256 identity "${identity}")
+string(UUID product_code NAMESPACE ${uuid_namespace} NAME "ProductCode ${identity}" TYPE SHA1 UPPER)
+
+set(program orvelin.exe)
+file(COPY_FILE ${ORVELIN_MSI_PROGRAM} ${work}/${program})
+file(CHMOD ${work}/${program} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+execute_process(COMMAND ${ORVELIN_TOUCH} -d @${epoch} ${work}/${program} RESULT_VARIABLE status ERROR_VARIABLE errors)
+check_step(${ORVELIN_TOUCH} "${status}" "${errors}")
 file(RELATIVE_PATH icon ${work} ${ORVELIN_MSI_ICON})
 # wixl reads the text of -D through the C library's character set, which it never sets from the locale:
 # GLib takes CHARSET from the environment instead. -a x64 makes the 64-bit package; wixl ignores the
@@ -133,6 +169,7 @@ file(RELATIVE_PATH icon ${work} ${ORVELIN_MSI_ICON})
 set(ENV{CHARSET} UTF-8)
 run(${ORVELIN_WIXL} -a x64
     -D ProjectVersion=${ORVELIN_MSI_PROJECT_VERSION}
+    -D ProductCode={${product_code}}
     -D Version=${msi_version}
     -D VersionAfter=${version_after}
     -D Manufacturer=${ORVELIN_MSI_MANUFACTURER}
@@ -140,7 +177,7 @@ run(${ORVELIN_WIXL} -a x64
     -D EstimatedSize=${size_kb}
     -D ProgramFile=${program}
     -D IconFile=${icon}
-    -o package.msi ${CMAKE_CURRENT_LIST_DIR}/../resources/orvelin.wxs)
+    -o package.msi ${wxs})
 
 # What wixl leaves out or gets wrong, put right with msibuild:
 # - the database's code page: wixl writes the strings in Windows-1252 but marks the database neutral,
@@ -157,6 +194,18 @@ check_step(${ORVELIN_MSIBUILD} "${status}" "${errors}")
 #   the program for an unversioned file, and its language, French (France) as the version record's.
 run(${ORVELIN_MSIBUILD} package.msi -q
     "UPDATE `File` SET `Version` = '${ORVELIN_MSI_FILE_VERSION}', `Language` = '1036' WHERE `File` = 'OrvelinExe'")
+
+# - the summary's dates and PackageCode, which wixl takes from the clock and draws at random: the release's
+#   date, and a code named after the package made with a placeholder code.
+function(set_summary package_code)
+    file(WRITE ${work}/_SummaryInformation.idt "PropertyId\tValue\r\ni2\tl255\r\n_SummaryInformation\tPropertyId\r\n"
+        "9\t{${package_code}}\r\n12\t${msi_date}\r\n13\t${msi_date}\r\n")
+    run(${ORVELIN_MSIBUILD} package.msi -i _SummaryInformation.idt)
+endfunction()
+set_summary(00000000-0000-0000-0000-000000000000)
+file(SHA256 ${work}/package.msi package_hash)
+string(UUID package_code NAMESPACE ${uuid_namespace} NAME "PackageCode ${package_hash}" TYPE SHA1 UPPER)
+set_summary(${package_code})
 
 file(RENAME ${work}/package.msi ${ORVELIN_MSI_OUTPUT})
 file(REMOVE_RECURSE ${work})

@@ -2,10 +2,12 @@
 # Builds the Windows program on Debian: orvelin.exe, cross-built with mingw-w64, and its installer
 # orvelin-<version>.msi, made with wixl, both in build-windows/ (or $1). Installs mingw-w64, wine (the
 # tests run there), msitools and wixl when they are missing. The window tests, the core's and the
-# description's are built beside them; tools/check_windows.sh runs them.
+# description's are built beside them; tools/check_windows.sh runs them. Arguments after the folder go to
+# CMake (the signing options of cmake/Signing.cmake, for one).
 set -euo pipefail
 
 out=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build-windows}")
+shift $(($# > 0))
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source tools/common.sh
 
@@ -14,7 +16,7 @@ install_missing cmake ninja-build python3 g++-mingw-w64-x86-64 binutils-mingw-w6
 
 mkdir -p "$out"
 cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DORVELIN_WARNINGS_AS_ERRORS=ON -DORVELIN_GTEST_SOURCE_DIR=/usr/src/googletest \
+    -DCMAKE_BUILD_TYPE=Release -DORVELIN_WARNINGS_AS_ERRORS=ON -DORVELIN_GTEST_SOURCE_DIR=/usr/src/googletest "$@" \
     >"$out/configure.log" 2>&1 || { cat "$out/configure.log"; fail "configuring the Windows build"; }
 cmake --build "$out" --parallel
 cmake --build "$out" --target msi

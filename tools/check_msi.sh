@@ -17,7 +17,11 @@ build_dir=$(realpath "$1")
 # The installed program's window needs a display: the whole check runs under one Xvfb.
 if [ -z "${ORVELIN_CHECK_MSI_DISPLAY:-}" ]; then
     install_missing cmake python3 msitools wixl wine wine64 binutils xvfb xauth xdotool
-    ORVELIN_CHECK_MSI_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" "$build_dir"
+    # Each step has its own limit; this one stops a whole check that hangs where none is (xvfb-run
+    # waiting for its server, say): it takes about a minute.
+    ORVELIN_CHECK_MSI_DISPLAY=1 timeout -k 10 900 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" "$build_dir" \
+        || { status=$?; ! stopped_at_limit "$status" || fail "tools/check_msi.sh did not end within 900 s"; exit "$status"; }
+    exit 0
 fi
 
 # What the installer must do, written here rather than read from resources/orvelin.wxs. The version and
@@ -131,17 +135,18 @@ wine_prefix "$build_dir/msi-prefix"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 program_pid=
 finish() {
-    [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
-    "$wineserver" -w
+    [ -z "$program_pid" ] || stop_program "$program_pid" "the installed orvelin.exe"
+    wineserver_wait
 }
 trap finish EXIT
 ok "$WINEPREFIX"
 
-# $1: a name for the log; $2...: msiexec's arguments. Gives msiexec's exit status.
+# $1: a name for the log; $2...: msiexec's arguments. Gives msiexec's exit status. An install takes a few
+# seconds: two minutes is a hang.
 msiexec() {
     local name=$1
     shift
-    wine_run "$work/$name.out" msiexec "$@" /qn /l*v "$(windows_path "$work/$name.log")"
+    wine_limit=120 wine_run "$work/$name.out" msiexec "$@" /qn /l*v "$(windows_path "$work/$name.log")"
 }
 # Writes the uninstall entries of the 64-bit registry to $work/$1.reg as UTF-8.
 export_uninstall() {
@@ -235,16 +240,14 @@ ok "it gives C:\\${install_dir//\//\\}\\, $contact, $(property "$tables" ARPSIZE
 step "the installed program starts"
 "$wine" "C:\\${install_dir//\//\\}\\orvelin.exe" >"$work/program.log" 2>&1 &
 program_pid=$!
-timeout 30 xdotool search --sync --onlyvisible --name '^Orvelin$' >"$work/window.txt" 2>&1 \
-    || fail "no visible window named Orvelin within 30 s"
+window=$(wait_for_window "$program_pid" "the installed orvelin.exe" "$work/program.log" '^Orvelin$')
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
-kill "$program_pid"
-wait "$program_pid" || true
+stop_program "$program_pid" "the installed orvelin.exe"
 program_pid=
-ok "its window Orvelin shows (X window $(head -n1 "$work/window.txt"))"
+ok "its window Orvelin shows (X window $window)"
 
-# The other packages are made as the msi target makes the real one, by cmake/WindowsInstaller.cmake; $3
-# is the program to put in, orvelin.exe unless given.
+# The other packages are made as the msi target makes the real one, by cmake/WindowsInstaller.cmake.
+# $1: the version; $2: the package to make; $3: the program it holds (the built one by default).
 make_package() {
     cmake -D ORVELIN_MSI_PROJECT_VERSION="$1" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_CONTACT="$contact" \
         -D ORVELIN_MSI_PROGRAM="${3:-$program}" -D ORVELIN_MSI_FILE_VERSION="$file_version" \
@@ -295,7 +298,7 @@ ok "msiexec refuses it ($status) by the condition \"$newer_condition\", and Orve
 step "uninstall with msiexec /x"
 # msiexec /x exits with 0 even when nothing was installed: what is left tells.
 msiexec uninstall /x "$(windows_path "$later")" || fail "msiexec /x exited with $?"
-"$wineserver" -w
+wineserver_wait
 left=$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')
 [ -z "$left" ] || fail "left after the uninstall: $left"
 # A value "Orvelin" (the product's name, its feature) or a key Orvelin; the prefix's own paths may hold the

@@ -40,13 +40,22 @@ ok "one GUI executable that imports only from Windows"
 step "tests under wine"
 wine_prefix "$out/wineprefix"
 start_xvfb "$out"
-"$wine" --version
+wine_limit=30 wine_run "$out/wine-version.txt" --version && cat "$out/wine-version.txt"
+# Each suite takes seconds (the windows' tests about 13 s, the longest): two minutes is a hang.
 run_tests() {  # $1: name, $2: executable, $3: regional setting
     local log=$out/$1.log
     local status=0
-    LC_ALL=$3 LANG=$3 wine_run "$log" "$2" || status=$?
+    local started=$SECONDS
+    LC_ALL=$3 LANG=$3 wine_limit=120 wine_run "$log" "$2" || status=$?
     grep -E '^\[(==========|  PASSED  |  FAILED  |  SKIPPED )\]' "$log" || true
-    [ "$status" -eq 0 ] || { tail -n 80 "$log"; fail "$1 exited with $status under wine (output: $log)"; }
+    if [ "$status" -ne 0 ]; then
+        tail -n 80 "$log"
+        # A test that crashed has started and never finished.
+        local crashed
+        crashed=$(open_test "$log")
+        [ -z "$crashed" ] || fail "$1: $crashed crashed, the suite exited with $status after $((SECONDS - started)) s under wine (output: $log)"
+        fail "$1 exited with $status under wine (output: $log)"
+    fi
     grep -Eq '^\[  PASSED  \] [1-9][0-9]* tests?\.$' "$log" || fail "$1: GoogleTest reports no passed test"
     ! grep -q '^\[  FAILED  \]' "$log" || fail "$1: some tests failed"
     ok "$1 under wine ($3)"

@@ -12,30 +12,30 @@ probe=$out/tests/ui/win32/window_probe.exe
 layout=$out/tests/ui/forms/layout_probe.exe
 screenshot=$out/orvelin-windows-screenshot.png
 
-# Asks the running program's window; the answer comes through a file, never a pipe.
+# Asks the running program's window; the answer comes through a file, never a pipe. A probe answers at
+# once, and so does each X client below: 30 s is a hang.
 ask() {
-    wine_run "$out/probe.txt" "$probe" "$@" || fail "window_probe $*: $(cat "$out/probe.txt")"
+    wine_limit=30 wine_run "$out/probe.txt" "$probe" "$@" || fail "window_probe $*: $(cat "$out/probe.txt")"
     cat "$out/probe.txt"
 }
 
 LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$wine" "$out/orvelin.exe" >"$out/orvelin-run.log" 2>&1 &
 program=$!
-trap 'kill $program 2>/dev/null || true' EXIT
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Orvelin$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Orvelin within 30 s"
+trap 'stop_program $program orvelin.exe' EXIT
+window=$(wait_for_window "$program" orvelin.exe "$out/orvelin-run.log" '^Orvelin$')
 read -r left top width height <<<"$(ask client)"
-wine_run "$out/layout.txt" "$layout" Form1
+wine_limit=30 wine_run "$out/layout.txt" "$layout" Form1
 [ "$width $height" = "$(cat "$out/layout.txt")" ] || fail "client area ${width}x$height, not $(cat "$out/layout.txt")"
 ok "window $window mapped, client area ${width}x$height at $left,$top"
 
 # The pointer over the window gives it the keyboard; the focus starts in the first box.
-xdotool mousemove $((left + width / 2)) $((top + 10))
+timeout 30 xdotool mousemove $((left + width / 2)) $((top + 10)) || fail "xdotool mousemove did not end within 30 s"
 sleep 0.3
-xdotool type --delay 30 "100	12	10	1"
+timeout 30 xdotool type --delay 30 "100	12	10	1" || fail "xdotool type did not end within 30 s"
 read -r x y <<<"$(ask centre Command1)"
-xdotool mousemove "$x" "$y" click 1
+timeout 30 xdotool mousemove "$x" "$y" click 1 || fail "xdotool click did not end within 30 s"
 sleep 0.5
-import -window root "$screenshot"
+timeout 30 import -window root "$screenshot" || fail "import did not save the screenshot within 30 s"
 amount=$(ask text Label7)
 interest=$(ask text Label10)
 echo "Capital plus intérêts disponibles: $amount; Montant des intérêts: $interest"

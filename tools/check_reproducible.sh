@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Checks that the build is reproducible: builds the shipped files a second time, from a copy of the sources
+# in a fresh temporary folder, later and under another umask, and compares them byte for byte with those of
+# the first builds: orvelin.exe and orvelin-<version>.msi of the Windows build, and the .deb that
+# tools/check_package.sh packed from the Linux build, which is also packed a second time from that same
+# build. Prints the SHA-256 of each; on a difference, shows where it lies. Also checks that the one date
+# these files carry is the newest entry's of resources/changelog, as dpkg-parsechangelog reads it.
+# Use: tools/check_reproducible.sh [LINUX_BUILD [WINDOWS_BUILD]] (default build and build-windows),
+# after tools/check_package.sh and tools/check_windows.sh (or tools/build_windows.sh).
+set -euo pipefail
+
+self_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$self_dir/common.sh"
+linux=$(realpath -m "${1:-$root/build}")
+windows=$(realpath -m "${2:-$root/build-windows}")
+install_missing cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl
+
+version=$(cache_value "$windows" CMAKE_PROJECT_VERSION)
+first_exe=$windows/orvelin.exe
+first_msi=$windows/orvelin-$version.msi
+debs=("$linux"/package/orvelin_*.deb)
+first_deb=${debs[0]}
+for file in "$first_exe" "$first_msi" "$first_deb"; do
+    [ -f "$file" ] || fail "no $file: run tools/check_package.sh and tools/check_windows.sh first"
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# $1: what; $2, $3: two files. Prints both hashes; when they differ, where, and fails.
+same() {
+    local hashes
+    hashes=$(sha256sum "$2" "$3")
+    printf '%s\n' "$hashes"
+    if cmp -s "$2" "$3"; then
+        ok "$1: the same bytes, SHA-256 $(cut -d' ' -f1 <<<"$hashes" | head -n1)"
+        return 0
+    fi
+    # Reports go through head: the commands before it may end on a closed pipe.
+    echo "$1 differs: $({ cmp -l "$2" "$3" 2>/dev/null || true; } | wc -l) bytes, the first ones (offset, octal bytes):"
+    { cmp -l "$2" "$3" 2>&1 || true; } | head -n 20
+    if command -v diffoscope >/dev/null; then
+        { diffoscope --text - "$2" "$3" || true; } | head -n 200
+    fi
+    case $2 in
+    *.exe) { diff <(x86_64-w64-mingw32-objdump -x "$2") <(x86_64-w64-mingw32-objdump -x "$3") || true; } | head -n 40 ;;
+    *.msi)
+        diff <(msiinfo suminfo "$2") <(msiinfo suminfo "$3") || true
+        for table in $(msiinfo tables "$2"); do
+            diff <(msiinfo export "$2" "$table") <(msiinfo export "$3" "$table") >/dev/null \
+                || { echo "table $table:"; { diff <(msiinfo export "$2" "$table") <(msiinfo export "$3" "$table") || true; } | head -n 20; }
+        done
+        diff <(msiinfo streams "$2" | sort) <(msiinfo streams "$3" | sort) || true
+        ;;
+    *.deb)
+        diff <(dpkg-deb -I "$2") <(dpkg-deb -I "$3") || true
+        diff <(dpkg-deb -c "$2") <(dpkg-deb -c "$3") || true
+        ;;
+    esac
+    fail "$1: the two builds differ"
+}
+
+step "the release's date"
+epoch=$(dpkg-parsechangelog -l "$root/resources/changelog" -S Timestamp)
+echo "resources/changelog's newest entry: $(date -u -d "@$epoch" '+%F %T') UTC ($epoch)"
+# The link's time in the PE header: the 32-bit word 4 bytes after the "PE\0\0" signature.
+stamp=$(python3 -c '
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+at = struct.unpack_from("<I", data, 0x3C)[0]
+assert data[at:at + 4] == b"PE\0\0"
+print(struct.unpack_from("<I", data, at + 8)[0])' "$first_exe")
+[ "$stamp" = "$epoch" ] || fail "orvelin.exe's link time is $stamp, not $epoch"
+# msiinfo prints the summary's times in the local time zone.
+created=$(TZ=UTC msiinfo suminfo "$first_msi" | sed -n 's/^Created: //p')
+[ "$(date -u -d "$created" +%s)" = "$epoch" ] || fail "the installer was created at \"$created\" UTC, not at $epoch"
+times=$(dpkg-deb --fsys-tarfile "$first_deb" | tar -tv --full-time --utc | awk '{ print $4 " " $5 }' | sort -u)
+[ "$times" = "$(date -u -d "@$epoch" '+%F %T')" ] || fail "the package's files have the times $times"
+ok "the link time of orvelin.exe, the installer's creation and every file time in the .deb"
+
+step "a second build, in another folder, later"
+src=$work/orvelin
+mkdir "$src"
+# The sources as they are, without the build folders nor git's data.
+tar -C "$root" --exclude='./build*' --exclude=./.git -cf - . | tar -C "$src" -xf -
+author=$(cache_value "$windows" ORVELIN_AUTHOR_NAME)
+email=$(cache_value "$windows" ORVELIN_AUTHOR_EMAIL)
+windows_type=$(cache_value "$windows" CMAKE_BUILD_TYPE)
+linux_type=$(cache_value "$linux" CMAKE_BUILD_TYPE)
+[ "$author|$email" = "$(cache_value "$linux" ORVELIN_AUTHOR_NAME)|$(cache_value "$linux" ORVELIN_AUTHOR_EMAIL)" ] \
+    || fail "the Linux and Windows builds were configured with different authors"
+echo "sources copied to $src; build types $windows_type (Windows) and $linux_type (Linux), author \"$author\" <$email>"
+# Only what ships: no tests, no benchmarks. Another umask, too, which must change nothing.
+(
+    umask 0027
+    cmake -S "$src" -B "$work/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" \
+        -DCMAKE_BUILD_TYPE="$windows_type" -DORVELIN_AUTHOR_NAME="$author" -DORVELIN_AUTHOR_EMAIL="$email" \
+        -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF >"$work/windows.log" 2>&1 \
+        && cmake --build "$work/windows" --parallel 6 --target orvelin msi >>"$work/windows.log" 2>&1
+) || { tail -n 40 "$work/windows.log"; fail "the second Windows build"; }
+ok "orvelin.exe and orvelin-$version.msi in $work/windows"
+(
+    umask 0027
+    cmake -S "$src" -B "$work/linux" -G Ninja -DCMAKE_BUILD_TYPE="$linux_type" \
+        -DORVELIN_AUTHOR_NAME="$author" -DORVELIN_AUTHOR_EMAIL="$email" \
+        -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF >"$work/linux.log" 2>&1 \
+        && cmake --build "$work/linux" --parallel 6 >>"$work/linux.log" 2>&1 \
+        && (cd "$work/linux" && cpack -G DEB -B "$work/linux/package") >>"$work/linux.log" 2>&1
+) || { tail -n 40 "$work/linux.log"; fail "the second Linux build"; }
+second_debs=("$work"/linux/package/orvelin_*.deb)
+ok "$(basename "${second_debs[0]}") in $work/linux/package"
+# The first build packed once more, now: what a second packaging of one build gives.
+(cd "$linux" && cpack -G DEB -B "$work/repack") >"$work/repack.log" 2>&1 || { cat "$work/repack.log"; fail "packing $linux again"; }
+repacked=("$work"/repack/orvelin_*.deb)
+
+step "the same bytes"
+same orvelin.exe "$first_exe" "$work/windows/orvelin.exe"
+same "orvelin-$version.msi" "$first_msi" "$work/windows/orvelin-$version.msi"
+same "$(basename "$first_deb") packed again" "$first_deb" "${repacked[0]}"
+same "$(basename "$first_deb")" "$first_deb" "${second_debs[0]}"
+step "every shipped file is reproducible"
