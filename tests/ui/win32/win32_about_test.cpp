@@ -68,17 +68,16 @@ TEST_F(Win32About, ModelessAndUnowned) {
     EXPECT_TRUE(IsWindowVisible(about->Handle()));
 }
 
-TEST_F(Win32About, EnterAndEscapeLeaveItOpen) {
+TEST_F(Win32About, EscapeLeavesItOpenEnterPressesOk) {
     AboutWindow* about = OpenAbout();
     HWND window = about->Handle();
     SetForegroundWindow(window);
     Pump();
     EXPECT_EQ(GetFocus(), about->Controls().Handle("CommandOK"));
-    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
-        PressKey(key);
-        EXPECT_TRUE(IsWindow(window)) << key;
-        EXPECT_TRUE(IsWindowVisible(window)) << key;
-    }
+    PressKey(VK_ESCAPE);
+    EXPECT_TRUE(IsWindowVisible(window));
+    PressKey(VK_RETURN);
+    EXPECT_FALSE(IsWindow(window));
 }
 
 TEST_F(Win32About, PictureIsTheBanknoteAtItsOwnSize) {
@@ -141,7 +140,7 @@ TEST_F(Win32About, NoMailProgramLeavesTheWindowOpen) {
     form_.reset();
     Pump();
     TakeQuitRequest();
-    form_ = std::make_unique<Form1Window>(",", SystemShellOpen());
+    form_ = std::make_unique<Form1Window>(",", SystemAddressOpener());
     form_->Show(SW_SHOWNORMAL);
     AboutWindow* about = OpenAbout();
     HWND address = about->Controls().Handle("Label5");

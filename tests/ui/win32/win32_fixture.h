@@ -5,9 +5,10 @@
 // by name through the description, driven with messages (a box's text, a click, a key through the
 // program's own message handling) and read back as a person reads them.
 
+#include "address_opener.h"
 #include "form1_window.h"
 #include "message_loop.h"
-#include "wide_text.h"
+#include "native_text.h"
 
 #include <gtest/gtest.h>
 

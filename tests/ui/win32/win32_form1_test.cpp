@@ -86,7 +86,7 @@ private:
 };
 
 HWND ProgressControl(HWND progress, std::string_view name) {
-    return GetDlgItem(progress, BuiltControls::ControlId(ProgressDescription(), name));
+    return GetDlgItem(progress, BuiltWindow::ControlId(ProgressDescription(), name));
 }
 
 }  // namespace

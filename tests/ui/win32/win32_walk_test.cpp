@@ -151,7 +151,7 @@ protected:
         if (name == "About") {
             window = OpenAbout()->Handle();
         } else if (name == "Progress") {
-            progress_ = std::make_unique<ProgressWindow>(form_->Handle());
+            progress_ = std::make_unique<ProgressWindow>(form_->Handle(), [] {});
             window = progress_->Handle();
         }
         if (dpi != kBaseDpi) {
@@ -163,7 +163,7 @@ protected:
         Pump();
         return window;
     }
-    const BuiltControls& ControlsOf(const std::string& name) const {
+    const BuiltWindow& ControlsOf(const std::string& name) const {
         if (name == "About") {
             return form_->About()->Controls();
         }
@@ -182,7 +182,7 @@ TEST_P(Win32Walk, AsDescribed) {
     const WalkCase& c = GetParam();
     const WindowDescription& description = Described(c.window);
     HWND window = Open(c.window, c.dpi);
-    const BuiltControls& controls = ControlsOf(c.window);
+    const BuiltWindow& controls = ControlsOf(c.window);
     EXPECT_EQ(controls.Dpi(), c.dpi);
 
     if (c.control.empty()) {
@@ -225,7 +225,7 @@ TEST_P(Win32Walk, AsDescribed) {
     HWND control = controls.Handle(described.name);
     ASSERT_TRUE(control);
     EXPECT_EQ(GetParent(control), window);
-    EXPECT_EQ(GetDlgCtrlID(control), BuiltControls::ControlId(description, described.name));
+    EXPECT_EQ(GetDlgCtrlID(control), BuiltWindow::ControlId(description, described.name));
     EXPECT_EQ(ClassOf(control), ExpectedClass(described.kind));
     EXPECT_EQ(InClient(control, window), ToPixels(description.InClientArea(described), c.dpi));
     const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
@@ -347,7 +347,7 @@ class Win32TabChain : public Form1Fixture, public testing::WithParamInterface<st
 TEST_P(Win32TabChain, FollowsTheDescribedOrder) {
     const WindowDescription& description = Described(GetParam());
     HWND window = form_->Handle();
-    const BuiltControls* controls = &form_->Controls();
+    const BuiltWindow* controls = &form_->Controls();
     if (GetParam() == "About") {
         window = OpenAbout()->Handle();
         controls = &form_->About()->Controls();
