@@ -9,6 +9,7 @@
 #include "units.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -203,6 +204,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             break;
         case ControlKind::PushButton:
             SetWindowSubclass(handle, &NeverDefault, 0, 0);
+            // In the described colours, which a theme's button would not show.
+            SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::Label:
             if (control->role != ControlRole::None) {
@@ -212,6 +215,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         case ControlKind::EntryBox:
             // No limit on the length of a box's text.
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
+            // With the sunken edge of its client edge, which a theme would draw as a flat line.
+            SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::ProgressBar:
             SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);

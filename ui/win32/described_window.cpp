@@ -56,19 +56,21 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
 }
 
 void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
+    if (suggested) {
+        // The system's rectangle for the new dpi, which keeps the window under the pointer and on its
+        // screen, with a frame as thick as the system draws it there.
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     const RECT frame = FrameAround(description_, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
                                    static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
     RECT now{};
     GetWindowRect(hwnd_, &now);
     POINT place{now.left, now.top};
-    int width = frame.right - frame.left;
-    int height = frame.bottom - frame.top;
-    if (suggested) {
-        // The system's rectangle for the new dpi, where the window stays under the pointer and on its screen.
-        place = {suggested->left, suggested->top};
-        width = suggested->right - suggested->left;
-        height = suggested->bottom - suggested->top;
-    } else if (description_.position) {
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    if (description_.position) {
         place = {TwipsToPixels(description_.position->left, dpi) + frame.left,
                  TwipsToPixels(description_.position->top, dpi) + frame.top};
     }
