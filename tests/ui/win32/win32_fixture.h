@@ -169,6 +169,98 @@ private:
     mutable std::chrono::steady_clock::time_point now_{};
 };
 
+// A window class of this thread, if one of its windows is visible.
+inline HWND VisibleOfClass(const wchar_t* className) {
+    HWND window = FindWindowExW(nullptr, nullptr, className, nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// Acts from inside a running calculation's message handling once the progress window shows: `action`
+// runs at each tick of a timer from then on, until it says it is done, or the progress window goes.
+class WhenProgressShows {
+public:
+    using Action = std::function<bool(HWND progress)>;
+    explicit WhenProgressShows(Action action) : action_(std::move(action)) {
+        current_ = this;
+        start_ = std::chrono::steady_clock::now();
+        timer_ = SetTimer(nullptr, 0, 20, &WhenProgressShows::Tick);
+    }
+    ~WhenProgressShows() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    WhenProgressShows(const WhenProgressShows&) = delete;
+    WhenProgressShows& operator=(const WhenProgressShows&) = delete;
+
+    bool Ran() const { return shown_; }
+    // How long after this watch began the progress window showed.
+    std::chrono::steady_clock::duration ShownAfter() const { return shownAfter_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        WhenProgressShows* self = current_;
+        // Not again from within the action's own handling of messages.
+        if (!self || self->done_ || self->busy_) {
+            return;
+        }
+        HWND progress = VisibleOfClass(L"OrvelinProgress");
+        if (!progress) {
+            return;
+        }
+        if (!self->shown_) {
+            self->shown_ = true;
+            self->shownAfter_ = std::chrono::steady_clock::now() - self->start_;
+        }
+        self->busy_ = true;
+        self->done_ = self->action_(progress);
+        self->busy_ = false;
+    }
+
+    Action action_;
+    UINT_PTR timer_ = 0;
+    bool shown_ = false;
+    bool done_ = false;
+    bool busy_ = false;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::duration shownAfter_{};
+    static inline WhenProgressShows* current_ = nullptr;
+};
+
+// Sends WM_CLOSE to the progress window if it is still there after `patience`, so that a run that
+// should have stopped and did not ends all the same, and says so.
+class ProgressWatchdog {
+public:
+    explicit ProgressWatchdog(UINT patience) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, patience, &ProgressWatchdog::Tick);
+    }
+    ~ProgressWatchdog() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    ProgressWatchdog(const ProgressWatchdog&) = delete;
+    ProgressWatchdog& operator=(const ProgressWatchdog&) = delete;
+
+    bool Fired() const { return fired_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_) {
+            if (HWND progress = VisibleOfClass(L"OrvelinProgress")) {
+                current_->fired_ = true;
+                PostMessageW(progress, WM_CLOSE, 0, 0);
+            }
+        }
+    }
+
+    UINT_PTR timer_ = 0;
+    bool fired_ = false;
+    static inline ProgressWatchdog* current_ = nullptr;
+};
+
+// A run of twelve billion months, the balance growing by one each: far longer than any test waits.
+inline constexpr const wchar_t* kEndlessYears = L"1e9";
+
 class Form1Fixture : public testing::Test {
 protected:
     explicit Form1Fixture(std::string separator = ",", const Clock& clock = SteadyClock())
