@@ -156,14 +156,11 @@ TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
     EXPECT_LT(FontHeight(Control("Label10")), full);
     // Whatever the size, the whole figure fits its label.
     for (const char* name : {"Label7", "Label10"}) {
-        HDC dc = GetDC(Control(name));
-        const HGDIOBJ previous =
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
+        const WindowDc dc(Control(name));
+        const SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
         const std::wstring text = Shown(name);
         SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        SelectObject(dc, previous);
-        ReleaseDC(Control(name), dc);
+        GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
         RECT room{};
         GetClientRect(Control(name), &room);
         EXPECT_LE(extent.cx, room.right) << name;
