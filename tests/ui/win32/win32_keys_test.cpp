@@ -75,7 +75,8 @@ protected:
             SetFocus(controls.Handle(order[(at + order.size() - 1) % order.size()]->name));
             Pump();
             PressKey(VK_TAB);
-        } else if (GetFocus() != button) {
+        } else if (std::string(c.window) == "Form1") {
+            // Its first focus is a box: the focus put on the button directly, as no key brings it there.
             SetFocus(button);
             Pump();
         }
