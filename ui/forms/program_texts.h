@@ -16,3 +16,6 @@ inline constexpr std::string_view kOverflowTip =
 inline constexpr std::chrono::milliseconds kQuietTime{500};
 // The progress bar's resolution.
 inline constexpr int kProgressSteps = 1000;
+
+// Told the user when one of the program's windows cannot be made; the program ends then.
+inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "about.h"
 #include "described_window.h"
-#include "shell_open.h"
 
 #include <functional>
 
 // The About window: name, version, picture, author credit and a clickable e-mail address. A window of
-// its own, with no owner; it tells the main window when it has closed, and is destroyed then.
+// its own, with no owner, whose "OK" and address go to the About behaviour. It tells its creator when it
+// has gone, by "OK" or its close box.
 class AboutWindow : public DescribedWindow {
 public:
-    AboutWindow(ShellOpen shellOpen, std::function<void()> closed);
+    AboutWindow(FrontEnd& frontEnd, std::function<void()> closed);
     ~AboutWindow() override;
 
 protected:
@@ -17,8 +18,6 @@ protected:
     void Destroyed() override;
 
 private:
-    void Label5_Click();
-
-    ShellOpen shellOpen_;
+    About about_;
     std::function<void()> closed_;
 };

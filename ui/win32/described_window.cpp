@@ -1,8 +1,10 @@
 #include "described_window.h"
 
+#include "native_text.h"
 #include "program_resources.h"
 #include "units.h"
-#include "wide_text.h"
+
+#include <windowsx.h>
 
 DescribedWindow::DescribedWindow(const WindowDescription& description) : description_(description) {}
 
@@ -26,7 +28,10 @@ RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extend
 
 }  // namespace
 
-void DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
+bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
+    if (description_.resizable) {
+        style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
+    }
     // Made at its size and place for the system's dpi; WM_CREATE corrects both for the window's own.
     const int dpi = static_cast<int>(GetDpiForSystem());
     const RECT frame = FrameAround(description_, style, 0, dpi);
@@ -37,33 +42,38 @@ void DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
         left = TwipsToPixels(description_.position->left, dpi) + frame.left;
         top = TwipsToPixels(description_.position->top, dpi) + frame.top;
     }
-    Create({.className = className,
-            .style = style,
-            .extendedStyle = 0,
-            .title = ToWide(description_.title),
-            .left = left,
-            .top = top,
-            .width = frame.right - frame.left,
-            .height = frame.bottom - frame.top,
-            .owner = owner,
-            .background = nullptr,  // WM_ERASEBKGND paints it, frames included
-            .programWindow = programWindow});
+    return Create({.className = className,
+                   .style = style,
+                   .extendedStyle = 0,
+                   .title = ToWide(description_.title),
+                   .left = left,
+                   .top = top,
+                   .width = frame.right - frame.left,
+                   .height = frame.bottom - frame.top,
+                   .owner = owner,
+                   .background = nullptr,  // WM_ERASEBKGND paints it, frames included
+                   .programWindow = programWindow});
 }
 
-void DescribedWindow::FitToDpi(int dpi, std::optional<POINT> topLeft) {
+void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
+    if (suggested) {
+        // The system's rectangle for the new dpi, which keeps the window under the pointer and on its
+        // screen, with a frame as thick as the system draws it there.
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
+                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     const RECT frame = FrameAround(description_, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
                                    static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
     RECT now{};
     GetWindowRect(hwnd_, &now);
     POINT place{now.left, now.top};
-    if (topLeft) {
-        place = *topLeft;
-    } else if (description_.position) {
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    if (description_.position) {
         place = {TwipsToPixels(description_.position->left, dpi) + frame.left,
                  TwipsToPixels(description_.position->top, dpi) + frame.top};
     }
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
     if (place.x != now.left || place.y != now.top || width != now.right - now.left || height != now.bottom - now.top) {
         SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -92,11 +102,38 @@ void DescribedWindow::SetIcons(int dpi) {
     }
 }
 
+void DescribedWindow::Command(int id, HWND from, UINT code) {
+    if (!from) {
+        // The dialog manager's keys.
+        if (id == IDOK) {
+            PressFocusedButton();
+        } else if (id == IDCANCEL) {
+            OnDialogKey(id);
+        }
+    } else if (const ControlDescription* control = controls_->FromId(id)) {
+        OnControl(*control, static_cast<int>(code));
+    }
+}
+
+void DescribedWindow::PressFocusedButton() {
+    // Enter, which the dialog manager turns into IDOK since no button is ever a default button.
+    HWND focus = GetFocus();
+    const ControlDescription* control =
+        focus && GetParent(focus) == hwnd_ ? controls_->FromId(GetDlgCtrlID(focus)) : nullptr;
+    if (control && control->kind == ControlKind::PushButton && IsWindowEnabled(focus)) {
+        SendMessageW(hwnd_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focus), BN_CLICKED), reinterpret_cast<LPARAM>(focus));
+    }
+}
+
 LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
         controls_.emplace(description_, hwnd_, dpi);
+        if (!controls_->Complete()) {
+            // The window is destroyed with what it has; its creator finds no window.
+            return -1;
+        }
         FitToDpi(dpi, std::nullopt);
         PostMessageW(hwnd_, kSetIcons, 0, 0);
         if (const ControlDescription* first = description_.FirstFocus()) {
@@ -106,11 +143,11 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case WM_DPICHANGED: {
-        // Laid out again for the new dpi, at the place the system suggests.
+        // Laid out again for the new dpi, in the rectangle the system suggests.
         const int dpi = LOWORD(wParam);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         controls_->Layout(dpi);
-        FitToDpi(dpi, POINT{suggested->left, suggested->top});
+        FitToDpi(dpi, *suggested);
         SetIcons(dpi);
         InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;
@@ -119,6 +156,7 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         SetIcons(controls_->Dpi());
         return 0;
     case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
         if (HBRUSH brush = controls_->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {
             return reinterpret_cast<LRESULT>(brush);
         }
@@ -126,9 +164,11 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_ERASEBKGND:
         controls_->PaintBackground(reinterpret_cast<HDC>(wParam));
         return 1;
-    case WM_DRAWITEM:
-        controls_->DrawPicture(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+    case WM_DRAWITEM: {
+        const auto onDrawItem = [this](HWND, const DRAWITEMSTRUCT* item) { controls_->DrawPicture(*item); };
+        HANDLE_WM_DRAWITEM(hwnd_, wParam, lParam, onDrawItem);
         return TRUE;
+    }
     case WM_SETCURSOR: {
         const ControlDescription* control = controls_->FromId(GetDlgCtrlID(reinterpret_cast<HWND>(wParam)));
         if (control && control->iconPointer && LOWORD(lParam) == HTCLIENT && iconPointer_) {
@@ -138,17 +178,8 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         break;
     }
     case WM_COMMAND: {
-        const int id = LOWORD(wParam);
-        if (lParam == 0) {
-            if (id == IDOK || id == IDCANCEL) {
-                OnDialogKey(id);
-            }
-            return 0;
-        }
-        if (const ControlDescription* control = controls_->FromId(id)) {
-            OnControl(*control, HIWORD(wParam));
-        }
-        return 0;
+        const auto onCommand = [this](HWND, int id, HWND from, UINT code) { Command(id, from, code); };
+        return HANDLE_WM_COMMAND(hwnd_, wParam, lParam, onCommand);
     }
     case WM_ACTIVATE:
         // The focus goes back where it was when the window is active again.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "built_controls.h"
+#include "built_window.h"
 #include "native_window.h"
 
 #include <optional>
@@ -13,33 +13,40 @@ public:
     ~DescribedWindow() override;
 
     // Present once the window exists.
-    const BuiltControls& Controls() const { return *controls_; }
+    const BuiltWindow& Controls() const { return *controls_; }
 
 protected:
     explicit DescribedWindow(const WindowDescription& description);
 
-    // Creates the window and its controls. Its client area takes the described size at the window's dpi,
-    // at the described place or, when there is none, where the system puts new windows.
-    void CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow);
-    BuiltControls& OwnControls() { return *controls_; }
+    // Creates the window and its controls; false when it cannot be made whole (the user is told, and the
+    // program ends). Its client area takes the described size at the window's dpi, at the described place
+    // or, when there is none, where the system puts new windows. `style` is the frame of a window of fixed
+    // size; a resizable description adds a sizing border and the maximise box.
+    bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow);
+    BuiltWindow& OwnControls() { return *controls_; }
 
     // Once the controls exist, before the window is first shown.
     virtual void OnCreated() {}
     // A notification from one of the controls.
     virtual void OnControl(const ControlDescription& /*control*/, int /*code*/) {}
-    // Enter (IDOK) and Escape (IDCANCEL), as the dialog manager sends them: nothing by default, since no
-    // button of the windows is a default or a cancel button.
+    // Escape (IDCANCEL), as the dialog manager sends it: nothing by default, since no button of the
+    // windows is a cancel button. Enter presses the focused button, and nothing when none has the focus.
     virtual void OnDialogKey(int /*id*/) {}
 
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void FitToDpi(int dpi, std::optional<POINT> topLeft);
+    // The window's frame around the described client area at `dpi`: at the described place when it is
+    // first made, in the system's suggested rectangle when the dpi changes.
+    void FitToDpi(int dpi, std::optional<RECT> suggested);
+    // WM_COMMAND: from a control, or from the dialog manager for Enter and Escape.
+    void Command(int id, HWND from, UINT code);
+    void PressFocusedButton();
     // The window's icons and the icon pointer, at the sizes of the dpi.
     void SetIcons(int dpi);
 
     const WindowDescription& description_;
-    std::optional<BuiltControls> controls_;
+    std::optional<BuiltWindow> controls_;
     HWND focus_ = nullptr;
     IconHandle bigIcon_;
     IconHandle smallIcon_;

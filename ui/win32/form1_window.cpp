@@ -2,13 +2,11 @@
 
 #include "form1_description.h"
 #include "message_loop.h"
-#include "program_texts.h"
-#include "progress_window.h"
-#include "wide_text.h"
+#include "native_text.h"
 
 #include <commctrl.h>
 
-#include <chrono>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,12 +16,15 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 
 }  // namespace
 
-Form1Window::Form1Window(std::string decimalSeparator, ShellOpen shellOpen)
-    : DescribedWindow(Form1Description()), plan_(std::move(decimalSeparator)), shellOpen_(std::move(shellOpen)) {
+Form1Window::Form1Window(std::string decimalSeparator, AddressOpener opener, const Clock& clock)
+    : DescribedWindow(Form1Description()),
+      opener_(std::move(opener)),
+      form1_(*this, clock, std::move(decimalSeparator)) {
     CreateDescribed(kClassName, kStyle, nullptr, true);
 }
 
 Form1Window::~Form1Window() {
+    progress_.reset();
     about_.reset();
     DestroyQuietly();
 }
@@ -33,117 +34,133 @@ void Form1Window::Show(int showCommand) {
     UpdateWindow(hwnd_);
 }
 
-void Form1Window::OnCreated() { Form_Load(); }
-
-void Form1Window::Form_Load() {
-    for (const ControlDescription& control : Form1Description().controls) {
-        // Raises the box's EN_CHANGE, as typing does; the boxes are made empty, so at the start there is
-        // nothing to change.
-        if (HWND box = Controls().Handle(control.name); FedBox(control.role) && GetWindowTextLengthW(box) > 0) {
-            SetWindowTextW(box, L"");
-        }
-    }
-    plan_.ResetPlan();
-    ShowResults();
-}
+void Form1Window::OnCreated() { form1_.Form_Load(); }
 
 void Form1Window::OnControl(const ControlDescription& control, int code) {
-    if (const std::optional<PlanBox> box = FedBox(control.role); box && code == EN_CHANGE) {
-        Text_Change(*box, Controls().Handle(control.name));
+    if (control.kind == ControlKind::EntryBox && code == EN_CHANGE) {
+        form1_.Text_Change(control.role, ToUtf8(WindowText(Controls().Handle(control.name))));
     } else if (control.role == ControlRole::Calculate && code == BN_CLICKED) {
-        Command1_Click();
+        form1_.Command1_Click();
     } else if (control.role == ControlRole::OpenAbout && code == BN_CLICKED) {
-        Command2_Click();
+        form1_.Command2_Click();
     }
 }
 
-void Form1Window::Text_Change(PlanBox box, HWND control) {
-    plan_.OnTextChanged(box, ToUtf8(WindowText(control)));
-    ShowResults();
+LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE && !form1_.Form_QueryUnload()) {
+        return 0;
+    }
+    return DescribedWindow::HandleMessage(message, wParam, lParam);
 }
 
-void Form1Window::ShowResults() {
-    const bool overflow = plan_.Overflow();
-    HWND amount = Controls().WithRole(ControlRole::FinalAmount);
-    OwnControls().SetText(amount, ToWide(overflow ? std::string(kOverflowText) : plan_.FinalAmountText()));
-    OwnControls().SetText(Controls().WithRole(ControlRole::Interest), ToWide(plan_.InterestText()));
-    if (!overflow && !tooltip_) {
+void Form1Window::SetText(ControlRole role, std::string_view text) {
+    const ControlDescription* described = Form1Description().WithRole(role);
+    HWND control = Controls().WithRole(role);
+    if (!described || !control) {
         return;
     }
-    TOOLINFOW tool{};
-    tool.cbSize = sizeof tool;
-    tool.hwnd = hwnd_;
-    tool.uId = reinterpret_cast<UINT_PTR>(amount);
+    if (described->kind == ControlKind::EntryBox) {
+        // Raises the box's EN_CHANGE, as typing does.
+        SetWindowTextW(control, ToWide(text).c_str());
+    } else {
+        OwnControls().SetText(control, ToWide(text));
+    }
+}
+
+void Form1Window::SetTip(ControlRole role, std::string_view tip) {
+    HWND control = Controls().WithRole(role);
+    const bool known = std::find(tipped_.begin(), tipped_.end(), role) != tipped_.end();
+    if (!control || (tip.empty() && !known)) {
+        return;
+    }
     if (!tooltip_) {
-        // The overflow message's tooltip, over the final amount, made the first time it has something to say.
+        // Made the first time there is something to say.
         tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
                                    GetModuleHandleW(nullptr), nullptr);
+        if (!tooltip_) {
+            ReportUnbuiltWindow();
+            return;
+        }
+    }
+    std::wstring text = ToWide(tip);
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = hwnd_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control);
+    tool.lpszText = text.data();
+    if (!known) {
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-        tool.lpszText = tip_.data();
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        tipped_.push_back(role);
         // Wrapped within twice the width of the figure it explains.
         RECT figure{};
-        GetWindowRect(amount, &figure);
+        GetWindowRect(control, &figure);
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 2 * (figure.right - figure.left));
     }
-    tip_ = overflow ? ToWide(kOverflowTip) : std::wstring();
-    tool.lpszText = tip_.data();
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void Form1Window::Command1_Click() {
-    if (calculating_) {
-        return;
+void Form1Window::ShowProgress() {
+    progress_ = std::make_unique<ProgressWindow>(hwnd_, [this] { form1_.CancelRun(); });
+    if (!progress_->Handle()) {
+        // The program is on its way to end: the run stops at its next slice.
+        progress_.reset();
+        form1_.CancelRun();
     }
-    calculating_ = true;
-    closing_ = false;
-    const auto start = std::chrono::steady_clock::now();
-    std::unique_ptr<ProgressWindow> progress;
-    // A short plan runs straight through. A long one first stays quiet for a moment, then shows the
-    // progress window, modal to this window only, and lets messages through between slices, so that the
-    // About window stays usable and the run can be cancelled or this window closed.
-    plan_.CalculatePlan([&](double fraction) {
-        if (!progress) {
-            if (std::chrono::steady_clock::now() - start < kQuietTime) {
-                return true;
-            }
-            progress = std::make_unique<ProgressWindow>(hwnd_);
-            EnableWindow(hwnd_, FALSE);
-        }
-        progress->SetProgress(fraction);
-        PumpMessages();
-        return !progress->Cancelled() && !closing_;
-    });
-    if (progress) {
-        // Enabled before its progress window goes, so that activation comes back here.
-        EnableWindow(hwnd_, TRUE);
-        progress.reset();
-    }
-    calculating_ = false;
-    if (closing_) {
-        DestroyWindow(hwnd_);
-        return;
-    }
-    ShowResults();
 }
 
-void Form1Window::Command2_Click() {
+void Form1Window::SetProgress(int value) {
+    if (progress_) {
+        progress_->SetProgress(value);
+    }
+}
+
+void Form1Window::CloseProgress() { progress_.reset(); }
+
+void Form1Window::EnableMainWindow(bool enabled) { EnableWindow(hwnd_, enabled ? TRUE : FALSE); }
+
+void Form1Window::LetEventsThrough() {
+    // Asked to end (a window that could not be made): the run stops, and the request waits for the loop.
+    if (!PumpMessages()) {
+        form1_.CancelRun();
+    }
+}
+
+void Form1Window::HideMainWindow() { ShowWindow(hwnd_, SW_HIDE); }
+
+void Form1Window::CloseMainWindow() { DestroyWindow(hwnd_); }
+
+void Form1Window::CreateAbout() {
+    goneAbout_.reset();
+    about_ = std::make_unique<AboutWindow>(*this, [this] { AboutGone(); });
+    if (!about_->Handle()) {
+        about_.reset();
+        form1_.About_Unload();
+    }
+}
+
+void Form1Window::AboutGone() {
+    goneAbout_ = std::move(about_);
+    form1_.About_Unload();
+}
+
+void Form1Window::RaiseAbout() {
     if (!about_) {
-        about_ = std::make_unique<AboutWindow>(shellOpen_, [this] { about_.reset(); });
+        return;
     }
     HWND about = about_->Handle();
     ShowWindow(about, IsIconic(about) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(about);
 }
 
-LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CLOSE && calculating_) {
-        // A calculation in progress ends at its next slice and takes the window with it; the window goes
-        // out of sight at once.
-        closing_ = true;
-        ShowWindow(hwnd_, SW_HIDE);
-        return 0;
+void Form1Window::DestroyAbout() {
+    if (about_) {
+        DestroyWindow(about_->Handle());
     }
-    return DescribedWindow::HandleMessage(message, wParam, lParam);
+}
+
+void Form1Window::OpenAddress(std::string_view uri) {
+    // On behalf of the About window, which the shell's windows then belong to.
+    ::OpenAddress(opener_, about_ ? about_->Handle() : hwnd_, uri);
 }

@@ -1,28 +1,34 @@
 #pragma once
 
-// The main window. Its data flow: every EN_CHANGE of a box -> SavingsPlan::OnTextChanged, which stores
-// the figure and empties both results; "Calculer" -> SavingsPlan::CalculatePlan -> the two result texts
-// -> Label7 and Label10. The window holds no plan logic of its own; its controls come from
-// Form1Description() and are wired by their roles.
+// The main window as Windows draws it: its controls come from Form1Description(), each event of a
+// control goes by its role to the toolkit-free Form1, which holds every rule of the window, and what
+// Form1 asks for (texts, tips, the progress and About windows, an address) is done here with the
+// Windows API and nothing more.
 
 #include "about_window.h"
+#include "address_opener.h"
+#include "clock.h"
 #include "described_window.h"
-#include "savings_plan.h"
-#include "shell_open.h"
+#include "form1.h"
+#include "front_end.h"
+#include "progress_window.h"
 
 #include <memory>
 #include <string>
+#include <vector>
 
-class Form1Window : public DescribedWindow {
+class Form1Window : public DescribedWindow, public FrontEnd {
 public:
     // The separator is the one results are written with; the program passes the regional one. The
-    // About window opens its address through `shellOpen`.
-    Form1Window(std::string decimalSeparator, ShellOpen shellOpen);
+    // About window's address is opened through `opener`; a long calculation takes its time from `clock`.
+    Form1Window(std::string decimalSeparator, AddressOpener opener, const Clock& clock = SteadyClock());
     ~Form1Window() override;
 
     void Show(int showCommand);
     // The About window while it is open.
     AboutWindow* About() const { return about_.get(); }
+    // The progress window while a long calculation shows it.
+    ProgressWindow* Progress() const { return progress_.get(); }
     // The tooltip control of the overflow message, once there has been one.
     HWND Tooltip() const { return tooltip_; }
 
@@ -32,17 +38,30 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    void Form_Load();
-    void Text_Change(PlanBox box, HWND control);
-    void Command1_Click();
-    void Command2_Click();
-    void ShowResults();
+    // What Form1 asks of the window.
+    void SetText(ControlRole role, std::string_view text) override;
+    void SetTip(ControlRole role, std::string_view tip) override;
+    void ShowProgress() override;
+    void SetProgress(int value) override;
+    void CloseProgress() override;
+    void EnableMainWindow(bool enabled) override;
+    void LetEventsThrough() override;
+    void HideMainWindow() override;
+    void CloseMainWindow() override;
+    void CreateAbout() override;
+    void RaiseAbout() override;
+    void DestroyAbout() override;
+    void OpenAddress(std::string_view uri) override;
 
-    SavingsPlan plan_;
-    ShellOpen shellOpen_;
+    // The About window has gone: its object is kept until the next is made, as it may still be on the
+    // way out of its own message handling.
+    void AboutGone();
+
+    AddressOpener opener_;
+    Form1 form1_;
     std::unique_ptr<AboutWindow> about_;
+    std::unique_ptr<AboutWindow> goneAbout_;
+    std::unique_ptr<ProgressWindow> progress_;
     HWND tooltip_ = nullptr;
-    std::wstring tip_;
-    bool calculating_ = false;
-    bool closing_ = false;
+    std::vector<ControlRole> tipped_;  // the controls the tooltip knows
 };

@@ -1,6 +1,10 @@
 #pragma once
 
-// The thread's messages, each window's keyboard handled as a dialog's (the tab key, Enter and Escape).
+#include <functional>
+#include <string>
+
+// The thread's messages, each window's keyboard handled as a dialog's (the tab key, Enter and Escape),
+// and the end of the program.
 
 // Until the program's last window has closed; gives the exit code.
 int RunMessageLoop();
@@ -8,3 +12,15 @@ int RunMessageLoop();
 // The messages already waiting, for a long calculation between its slices; false once the program has
 // been asked to end (the request stays for the main loop).
 bool PumpMessages();
+
+// The exit status of a program that could not make one of its windows.
+inline constexpr int kUnbuiltWindowStatus = 1;
+
+// One of the program's windows cannot be made: the user is told, and the program ends with
+// kUnbuiltWindowStatus as soon as its message loop looks, whatever windows are still open.
+void ReportUnbuiltWindow();
+
+// What tells the user: a short message box in the program. A test puts a recorder in its place, since
+// a box would wait for someone to close it; an empty one restores the box.
+using UnbuiltWindowNotice = std::function<void(const std::wstring& text)>;
+void SetUnbuiltWindowNotice(UnbuiltWindowNotice notice);

@@ -1,8 +1,19 @@
 #include "native_window.h"
 
+#include "message_loop.h"
+
 int NativeWindow::openProgramWindows_ = 0;
 
 NativeWindow::~NativeWindow() { DestroyQuietly(); }
+
+void NativeWindow::Uncount() {
+    if (counted_) {
+        counted_ = false;
+        if (--openProgramWindows_ == 0) {
+            PostQuitMessage(0);
+        }
+    }
+}
 
 void NativeWindow::DestroyQuietly() {
     if (hwnd_) {
@@ -10,18 +21,22 @@ void NativeWindow::DestroyQuietly() {
         HWND window = hwnd_;
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         hwnd_ = nullptr;
-        if (programWindow_ && --openProgramWindows_ == 0) {
-            PostQuitMessage(0);
-        }
+        Uncount();
         DestroyWindow(window);
     }
 }
 
-void NativeWindow::Create(const Creation& creation) {
+bool NativeWindow::Create(const Creation& creation) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW existing{};
     existing.cbSize = sizeof existing;
-    if (!GetClassInfoExW(instance, creation.className, &existing)) {
+    if (GetClassInfoExW(instance, creation.className, &existing)) {
+        // A class of that name that is not this program's would make windows that never reach their object.
+        if (existing.lpfnWndProc != &NativeWindow::Procedure) {
+            ReportUnbuiltWindow();
+            return false;
+        }
+    } else {
         WNDCLASSEXW windowClass{};
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = &NativeWindow::Procedure;
@@ -29,14 +44,23 @@ void NativeWindow::Create(const Creation& creation) {
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = creation.background;
         windowClass.lpszClassName = creation.className;
-        RegisterClassExW(&windowClass);
+        if (!RegisterClassExW(&windowClass)) {
+            ReportUnbuiltWindow();
+            return false;
+        }
     }
     programWindow_ = creation.programWindow;
-    CreateWindowExW(creation.extendedStyle, creation.className, creation.title.c_str(), creation.style, creation.left,
-                    creation.top, creation.width, creation.height, creation.owner, nullptr, instance, this);
-    if (hwnd_ && programWindow_) {
-        ++openProgramWindows_;
+    HWND window = CreateWindowExW(creation.extendedStyle, creation.className, creation.title.c_str(), creation.style,
+                                  creation.left, creation.top, creation.width, creation.height, creation.owner, nullptr,
+                                  instance, this);
+    if (!window || window != hwnd_) {
+        if (window) {
+            DestroyWindow(window);
+        }
+        ReportUnbuiltWindow();
+        return false;
     }
+    return true;
 }
 
 LRESULT NativeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -53,12 +77,30 @@ LRESULT CALLBACK NativeWindow::Procedure(HWND window, UINT message, WPARAM wPara
     if (!self) {
         return DefWindowProcW(window, message, wParam, lParam);
     }
+    if (message == WM_CREATE) {
+        const LRESULT result = self->HandleMessage(message, wParam, lParam);
+        // Counted once it is whole, at the message whose end WM_NCDESTROY is.
+        if (result != -1) {
+            self->created_ = true;
+            if (self->programWindow_) {
+                self->counted_ = true;
+                ++openProgramWindows_;
+            }
+        }
+        return result;
+    }
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
-        const bool last = self->programWindow_ && --openProgramWindows_ == 0;
+        const bool counted = self->counted_;
+        const bool created = self->created_;
+        self->counted_ = false;
+        self->created_ = false;
+        const bool last = counted && --openProgramWindows_ == 0;
         // Nothing of the object is touched after this: it may be gone.
-        self->Destroyed();
+        if (created) {
+            self->Destroyed();
+        }
         if (last) {
             PostQuitMessage(0);
         }

@@ -14,10 +14,11 @@ public:
     NativeWindow& operator=(const NativeWindow&) = delete;
     virtual ~NativeWindow();
 
-    // The window while it exists, else nothing.
+    // The window while it exists, else nothing: also when it could not be made.
     HWND Handle() const { return hwnd_; }
 
-    // The program's windows that are open; the program ends when the last one closes.
+    // The program's windows that are open; the program ends when the last one closes. A window counts
+    // from its successful WM_CREATE to its WM_NCDESTROY, so that one that fails is never counted.
     static int OpenProgramWindows() { return openProgramWindows_; }
 
 protected:
@@ -36,19 +37,25 @@ protected:
         bool programWindow;
     };
 
-    // Registers the window class on first use and creates the window.
-    void Create(const Creation& creation);
+    // Registers the window class on first use and creates the window. False when either fails: the
+    // user has been told then, and the program ends (ReportUnbuiltWindow).
+    bool Create(const Creation& creation);
     // Destroys the window without telling the object, as the object goes.
     void DestroyQuietly();
+    // WM_CREATE returns -1 when the window cannot be completed; the window is destroyed then and its
+    // creation fails.
     virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    // The last the object hears of its window. It may delete the object.
+    // The last the object hears of a window that was made. It may delete the object.
     virtual void Destroyed() {}
 
     HWND hwnd_ = nullptr;
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Uncount();
 
     bool programWindow_ = false;
+    bool created_ = false;  // WM_CREATE went through
+    bool counted_ = false;  // among the open program windows
     static int openProgramWindows_;
 };

@@ -2,8 +2,8 @@
 
 #include "about_description.h"
 #include "library_function.h"
+#include "native_text.h"
 #include "units.h"
-#include "wide_text.h"
 
 #include <commctrl.h>
 #include <objbase.h>

@@ -1,9 +1,10 @@
 #include "progress_window.h"
 
-#include "program_texts.h"
 #include "progress_description.h"
 
 #include <commctrl.h>
+
+#include <utility>
 
 namespace {
 
@@ -12,9 +13,11 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(HWND owner) : DescribedWindow(ProgressDescription()), owner_(owner) {
-    CreateDescribed(kClassName, kStyle, owner, false);
-    ShowWindow(hwnd_, SW_SHOW);
+ProgressWindow::ProgressWindow(HWND owner, std::function<void()> cancel)
+    : DescribedWindow(ProgressDescription()), owner_(owner), cancel_(std::move(cancel)) {
+    if (CreateDescribed(kClassName, kStyle, owner, false)) {
+        ShowWindow(hwnd_, SW_SHOW);
+    }
 }
 
 void ProgressWindow::OnCreated() {
@@ -29,27 +32,26 @@ void ProgressWindow::OnCreated() {
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ProgressWindow::SetProgress(double fraction) {
-    SendMessageW(Controls().WithRole(ControlRole::Progress), PBM_SETPOS, static_cast<WPARAM>(fraction * kProgressSteps),
-                 0);
+void ProgressWindow::SetProgress(int value) {
+    SendMessageW(Controls().WithRole(ControlRole::Progress), PBM_SETPOS, static_cast<WPARAM>(value), 0);
 }
 
 void ProgressWindow::OnControl(const ControlDescription& control, int code) {
     if (control.role == ControlRole::CancelRun && code == BN_CLICKED) {
-        cancelled_ = true;
+        cancel_();
     }
 }
 
 void ProgressWindow::OnDialogKey(int id) {
     if (id == IDCANCEL) {
-        cancelled_ = true;
+        cancel_();
     }
 }
 
 LRESULT ProgressWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         // The calculation ends at its next slice and takes the window away.
-        cancelled_ = true;
+        cancel_();
         return 0;
     }
     return DescribedWindow::HandleMessage(message, wParam, lParam);

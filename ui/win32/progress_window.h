@@ -2,16 +2,17 @@
 
 #include "described_window.h"
 
-// The window of a long calculation: owned by the main window, which is disabled while it shows, so that
-// it is modal to that window only.
+#include <functional>
+
+// The window of a long calculation, built from ProgressDescription(): owned by the main window, which
+// is disabled while it shows, so that it is modal to that window only. "Annuler", Escape and its close
+// box all ask to cancel; the calculation takes the window away when it stops.
 class ProgressWindow : public DescribedWindow {
 public:
-    explicit ProgressWindow(HWND owner);
+    ProgressWindow(HWND owner, std::function<void()> cancel);
 
-    // From 0 to 1.
-    void SetProgress(double fraction);
-    // "Annuler", Escape or the close box.
-    bool Cancelled() const { return cancelled_; }
+    // From 0 to kProgressSteps.
+    void SetProgress(int value);
 
 protected:
     void OnCreated() override;
@@ -21,5 +22,5 @@ protected:
 
 private:
     HWND owner_;
-    bool cancelled_ = false;
+    std::function<void()> cancel_;
 };

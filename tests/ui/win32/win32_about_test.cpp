@@ -1,13 +1,17 @@
-// The About window's rules on Windows: one at most, modeless and unowned, destroyed by "OK", left open
-// by Enter and Escape, the picture at its own size, the address asking the shell, and the program kept
-// alive until its last window closes.
+// The About window on Windows, through the real windows: "A Propos" opens one, brings it forward, "OK"
+// destroys it; modeless and unowned; the picture at its own size; the address clicked with the mouse,
+// asking the shell with the program's folder, and only for a press and a release on it; the program
+// kept alive until its last window closes.
 #include "about_description.h"
+#include "mail_request.h"
 #include "program_identity.h"
 #include "program_resources.h"
 #include "units.h"
 #include "win32_fixture.h"
 
 #include <shlwapi.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,14 +39,28 @@ std::wstring OwnFolder() {
 
 }  // namespace
 
-class Win32About : public Form1Fixture {};
+class Win32About : public Form1Fixture {
+protected:
+    // Pressed on one point of the screen and released on another, as a hand on the mouse.
+    void PressAndRelease(POINT press, POINT release) {
+        MouseTo(press);
+        MouseButton(true);
+        MouseTo(release);
+        MouseButton(false);
+    }
+};
 
-TEST_F(Win32About, OpensOnceAndOkDestroysIt) {
+TEST_F(Win32About, OpensOnceComesForwardAndOkDestroysIt) {
     AboutWindow* first = OpenAbout();
     ASSERT_TRUE(first);
     HWND window = first->Handle();
     EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(GetForegroundWindow(), window);
+    // Behind the main window, then "A Propos" again: the same window, in front.
+    SetForegroundWindow(form_->Handle());
+    Pump();
     EXPECT_EQ(OpenAbout(), first);
+    EXPECT_EQ(GetForegroundWindow(), window);
     EXPECT_EQ(AboutWindows(), 1);
     Click(first->Controls().Handle("CommandOK"));
     Pump();
@@ -54,6 +72,7 @@ TEST_F(Win32About, OpensOnceAndOkDestroysIt) {
     AboutWindow* second = OpenAbout();
     ASSERT_TRUE(second);
     EXPECT_EQ(WindowText(second->Controls().Handle("Label1")), L"Orvelin");
+    EXPECT_EQ(WindowText(second->Controls().Handle("Label5")), ToWide(kAuthorEmail));
 }
 
 TEST_F(Win32About, ModelessAndUnowned) {
@@ -68,19 +87,6 @@ TEST_F(Win32About, ModelessAndUnowned) {
     EXPECT_TRUE(IsWindowVisible(about->Handle()));
 }
 
-TEST_F(Win32About, EnterAndEscapeLeaveItOpen) {
-    AboutWindow* about = OpenAbout();
-    HWND window = about->Handle();
-    SetForegroundWindow(window);
-    Pump();
-    EXPECT_EQ(GetFocus(), about->Controls().Handle("CommandOK"));
-    for (UINT key : {VK_RETURN, VK_ESCAPE}) {
-        PressKey(key);
-        EXPECT_TRUE(IsWindow(window)) << key;
-        EXPECT_TRUE(IsWindowVisible(window)) << key;
-    }
-}
-
 TEST_F(Win32About, PictureIsTheBanknoteAtItsOwnSize) {
     const BitmapHandle picture = LoadPicture(AboutDescription().Control("Picture1").text);
     ASSERT_TRUE(picture);
@@ -89,47 +95,46 @@ TEST_F(Win32About, PictureIsTheBanknoteAtItsOwnSize) {
     ASSERT_EQ(bitmap.bmWidth, 220);
     ASSERT_EQ(bitmap.bmHeight, 224);
     // On screen, pixel for pixel from the box's top-left corner, and the system's window colour beyond it.
-    AboutWindow* about = OpenAbout();
-    HWND window = about->Handle();
-    UpdateWindow(window);
-    Pump();
+    HWND window = OpenAbout()->Handle();
+    const WindowPicture shown(window);
     const PixelRect box = ToPixels(AboutDescription().Control("Picture1").rect, kBaseDpi);
-    HDC screen = GetDC(window);
-    HDC source = CreateCompatibleDC(screen);
-    const HGDIOBJ previous = SelectObject(source, picture.get());
+    const WindowDc screen(nullptr);
+    const MemoryDc source(screen.Get());
+    const SelectedObject selected(source.Get(), picture.get());
     int same = 0;
     int sampled = 0;
     for (int y = 3; y < 224; y += 11) {
         for (int x = 2; x < 220; x += 9) {
             ++sampled;
-            same += GetPixel(screen, box.left + x, box.top + y) == GetPixel(source, x, y);
+            same += shown.At(box.left + x, box.top + y) == GetPixel(source.Get(), x, y);
         }
     }
     EXPECT_EQ(same, sampled);
     for (int y = 0; y < box.height; y += 5) {
-        EXPECT_EQ(GetPixel(screen, box.left + 222, box.top + y), GetSysColor(COLOR_WINDOW)) << y;
+        EXPECT_EQ(shown.At(box.left + 222, box.top + y), GetSysColor(COLOR_WINDOW)) << y;
     }
-    EXPECT_EQ(GetPixel(screen, box.left + 100, box.top + 224), GetSysColor(COLOR_WINDOW));
-    SelectObject(source, previous);
-    DeleteDC(source);
-    ReleaseDC(window, screen);
+    EXPECT_EQ(shown.At(box.left + 100, box.top + 224), GetSysColor(COLOR_WINDOW));
 }
 
-TEST_F(Win32About, ClickingTheAddressAsksTheShell) {
+TEST_F(Win32About, AddressOpensOnAPressAndAReleaseOnIt) {
     // The request carries the program's own folder, not the current one.
     wchar_t temporary[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temporary);
     ASSERT_TRUE(SetCurrentDirectoryW(temporary));
     AboutWindow* about = OpenAbout();
     HWND address = about->Controls().Handle("Label5");
-    SendMessageW(address, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageW(address, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    Pump();
+    const POINT on = CentreOf(address);
+    const POINT elsewhere = CentreOf(about->Controls().Handle("Label4"));
+    // Pressed on the address and released elsewhere, or the other way round: nothing.
+    PressAndRelease(on, elsewhere);
+    PressAndRelease(elsewhere, on);
+    EXPECT_TRUE(calls_.empty());
+    PressAndRelease(on, {on.x + 3, on.y + 1});
     ASSERT_EQ(calls_.size(), 1u);
-    const ShellCall& call = calls_.front();
+    const OpenerCall& call = calls_.front();
     EXPECT_EQ(call.owner, about->Handle());
     EXPECT_EQ(call.operation, L"open");
-    EXPECT_EQ(call.file, L"mailto:" + ToWide(kAuthorEmail));
+    EXPECT_EQ(call.file, ToWide(MailRequest(kAuthorEmail)));
     EXPECT_EQ(call.parameters, L"");
     EXPECT_EQ(call.folder, OwnFolder());
     EXPECT_EQ(call.showCommand, SW_SHOWNORMAL);
@@ -141,12 +146,13 @@ TEST_F(Win32About, NoMailProgramLeavesTheWindowOpen) {
     form_.reset();
     Pump();
     TakeQuitRequest();
-    form_ = std::make_unique<Form1Window>(",", SystemShellOpen());
+    form_ = std::make_unique<Form1Window>(",", SystemAddressOpener());
     form_->Show(SW_SHOWNORMAL);
     AboutWindow* about = OpenAbout();
-    HWND address = about->Controls().Handle("Label5");
-    SendMessageW(address, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
-    SendMessageW(address, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    const POINT on = CentreOf(about->Controls().Handle("Label5"));
+    MouseTo(on);
+    MouseButton(true);
+    MouseButton(false);
     Pump();
     EXPECT_TRUE(IsWindowVisible(about->Handle()));
     std::vector<std::wstring> windows = VisibleWindows();
@@ -160,12 +166,13 @@ TEST_F(Win32About, ProgramRunsUntilBothWindowsClose) {
     SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
     Pump();
     EXPECT_FALSE(IsWindow(form_->Handle()));
-    EXPECT_FALSE(TakeQuitRequest());
+    EXPECT_EQ(TakeQuitRequest(), std::nullopt);
     EXPECT_TRUE(IsWindowVisible(aboutWindow));
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
-    SendMessageW(aboutWindow, WM_CLOSE, 0, 0);
+    // Its close box.
+    SendMessageW(aboutWindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     Pump();
     EXPECT_FALSE(IsWindow(aboutWindow));
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
-    EXPECT_TRUE(TakeQuitRequest());
+    EXPECT_EQ(TakeQuitRequest(), 0);
 }

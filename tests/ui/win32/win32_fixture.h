@@ -2,24 +2,31 @@
 
 // What the Windows window tests share: a fresh main window for each test, shown and painted, with a
 // recorder in place of the shell, and at its end no window of the program left open. Controls are found
-// by name through the description, driven with messages (a box's text, a click, a key through the
-// program's own message handling) and read back as a person reads them.
+// by name through the description, driven as a person drives them (keys through the program's own
+// message loop, the mouse through the system's input) and read back as a person reads them: the text on
+// screen, the picture of the whole window, the focus.
 
+#include "address_opener.h"
+#include "clock.h"
+#include "device_context.h"
 #include "form1_window.h"
+#include "gdi_handles.h"
 #include "message_loop.h"
-#include "wide_text.h"
+#include "native_text.h"
 
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
-// One call of the shell, as the About window made it.
-struct ShellCall {
+// One request to open an address, as the program made it.
+struct OpenerCall {
     HWND owner = nullptr;
     std::wstring operation;
     std::wstring file;
@@ -36,10 +43,13 @@ inline void Pump() {
     }
 }
 
-// Takes away a request to end the program that the last closed window left.
-inline bool TakeQuitRequest() {
+// Takes away a request to end the program, and gives its exit status; nothing when there was none.
+inline std::optional<int> TakeQuitRequest() {
     MSG message{};
-    return PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != 0;
+    if (!PeekMessageW(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+        return std::nullopt;
+    }
+    return static_cast<int>(message.wParam);
 }
 
 // The visible top-level windows of this thread, by class.
@@ -67,16 +77,203 @@ inline void PressKey(UINT key) {
     Pump();
 }
 
+// The mouse, through the system's input as a person's hand moves it: to a point of the screen, and its
+// left button pressed or released there.
+inline void MouseTo(POINT screen) {
+    SetCursorPos(screen.x, screen.y);
+    Pump();
+}
+inline void MouseButton(bool down) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+    SendInput(1, &input, sizeof input);
+    Pump();
+}
+// The centre of a control on the screen.
+inline POINT CentreOf(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// The client area of a window as it is on the screen, everything in front of it included, copied once:
+// what a person sees of it, children and their backgrounds as drawn together.
+class WindowPicture {
+public:
+    explicit WindowPicture(HWND window) {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+        RECT client{};
+        GetClientRect(window, &client);
+        POINT origin{0, 0};
+        ClientToScreen(window, &origin);
+        width_ = client.right;
+        height_ = client.bottom;
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof format.bmiHeader;
+        format.bmiHeader.biWidth = width_;
+        format.bmiHeader.biHeight = -height_;
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        const WindowDc screen(nullptr);
+        void* bits = nullptr;
+        bitmap_.reset(CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
+        const MemoryDc memory(screen.Get());
+        const SelectedObject selected(memory.Get(), bitmap_.get());
+        BitBlt(memory.Get(), 0, 0, width_, height_, screen.Get(), origin.x, origin.y, SRCCOPY);
+        GdiFlush();
+        pixels_ = static_cast<const DWORD*>(bits);
+    }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // Outside the picture: CLR_INVALID.
+    COLORREF At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) {
+            return CLR_INVALID;
+        }
+        const DWORD pixel =
+            pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)];
+        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+    }
+    // How many pixels of the area have that colour.
+    int Count(const RECT& area, COLORREF colour) const {
+        int count = 0;
+        for (int y = area.top; y < area.bottom; ++y) {
+            for (int x = area.left; x < area.right; ++x) {
+                count += At(x, y) == colour;
+            }
+        }
+        return count;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    BitmapHandle bitmap_;
+    const DWORD* pixels_ = nullptr;
+};
+
+// A clock on which each look is an hour after the last: a long calculation's quiet time is over at its
+// first slice, so that its progress window shows at once.
+class LeapingClock : public Clock {
+public:
+    std::chrono::steady_clock::time_point Now() const override {
+        now_ += std::chrono::hours(1);
+        return now_;
+    }
+
+private:
+    mutable std::chrono::steady_clock::time_point now_{};
+};
+
+// A window class of this thread, if one of its windows is visible.
+inline HWND VisibleOfClass(const wchar_t* className) {
+    HWND window = FindWindowExW(nullptr, nullptr, className, nullptr);
+    return window && IsWindowVisible(window) ? window : nullptr;
+}
+
+// Acts from inside a running calculation's message handling once the progress window shows: `action`
+// runs at each tick of a timer from then on, until it says it is done, or the progress window goes.
+class WhenProgressShows {
+public:
+    using Action = std::function<bool(HWND progress)>;
+    explicit WhenProgressShows(Action action) : action_(std::move(action)) {
+        current_ = this;
+        start_ = std::chrono::steady_clock::now();
+        timer_ = SetTimer(nullptr, 0, 20, &WhenProgressShows::Tick);
+    }
+    ~WhenProgressShows() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    WhenProgressShows(const WhenProgressShows&) = delete;
+    WhenProgressShows& operator=(const WhenProgressShows&) = delete;
+
+    bool Ran() const { return shown_; }
+    // How long after this watch began the progress window showed.
+    std::chrono::steady_clock::duration ShownAfter() const { return shownAfter_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        WhenProgressShows* self = current_;
+        // Not again from within the action's own handling of messages.
+        if (!self || self->done_ || self->busy_) {
+            return;
+        }
+        HWND progress = VisibleOfClass(L"OrvelinProgress");
+        if (!progress) {
+            return;
+        }
+        if (!self->shown_) {
+            self->shown_ = true;
+            self->shownAfter_ = std::chrono::steady_clock::now() - self->start_;
+        }
+        self->busy_ = true;
+        self->done_ = self->action_(progress);
+        self->busy_ = false;
+    }
+
+    Action action_;
+    UINT_PTR timer_ = 0;
+    bool shown_ = false;
+    bool done_ = false;
+    bool busy_ = false;
+    std::chrono::steady_clock::time_point start_;
+    std::chrono::steady_clock::duration shownAfter_{};
+    static inline WhenProgressShows* current_ = nullptr;
+};
+
+// Sends WM_CLOSE to the progress window if it is still there after `patience`, so that a run that
+// should have stopped and did not ends all the same, and says so.
+class ProgressWatchdog {
+public:
+    explicit ProgressWatchdog(UINT patience) {
+        current_ = this;
+        timer_ = SetTimer(nullptr, 0, patience, &ProgressWatchdog::Tick);
+    }
+    ~ProgressWatchdog() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    ProgressWatchdog(const ProgressWatchdog&) = delete;
+    ProgressWatchdog& operator=(const ProgressWatchdog&) = delete;
+
+    bool Fired() const { return fired_; }
+
+private:
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+        if (current_) {
+            if (HWND progress = VisibleOfClass(L"OrvelinProgress")) {
+                current_->fired_ = true;
+                PostMessageW(progress, WM_CLOSE, 0, 0);
+            }
+        }
+    }
+
+    UINT_PTR timer_ = 0;
+    bool fired_ = false;
+    static inline ProgressWatchdog* current_ = nullptr;
+};
+
+// A run of twelve billion months, the balance growing by one each: far longer than any test waits.
+inline constexpr const wchar_t* kEndlessYears = L"1e9";
+
 class Form1Fixture : public testing::Test {
 protected:
-    explicit Form1Fixture(std::string separator = ",") : separator_(std::move(separator)) {}
+    explicit Form1Fixture(std::string separator = ",", const Clock& clock = SteadyClock())
+        : separator_(std::move(separator)), clock_(clock) {}
 
     void SetUp() override {
         form_ = std::make_unique<Form1Window>(
-            separator_, [this](HWND owner, const wchar_t* operation, const wchar_t* file, const wchar_t* parameters,
-                               const wchar_t* folder, int show) {
+            separator_,
+            [this](HWND owner, const wchar_t* operation, const wchar_t* file, const wchar_t* parameters,
+                   const wchar_t* folder, int show) {
                 calls_.push_back({owner, operation, file, parameters, folder, show});
-            });
+            },
+            clock_);
         ASSERT_TRUE(form_->Handle());
         form_->Show(SW_SHOWNORMAL);
         SetForegroundWindow(form_->Handle());
@@ -111,6 +308,7 @@ protected:
     }
 
     std::string separator_;
+    const Clock& clock_;
     std::unique_ptr<Form1Window> form_;
-    std::vector<ShellCall> calls_;
+    std::vector<OpenerCall> calls_;
 };

@@ -1,6 +1,9 @@
 // The main window of the Windows front end, driven as a person drives it: figures into the boxes,
-// "Calculer", the two results read back; every edit emptying them; the overflow message; the shrinking
-// of long figures; a long calculation's progress window, its cancelling, and the windows meanwhile.
+// "Calculer", the two results read back as the window shows them (the regional separator, the text
+// conversions at the Windows boundary, the overflow message and its tooltip, the shrinking of long
+// figures), and a long calculation through the real windows: its progress window shown after the quiet
+// time and advancing, the ways of cancelling it, the windows meanwhile. The rules themselves (when the
+// results empty, when progress shows, what cancelling does) are the behaviour's, tested once with it.
 #include "about_description.h"
 #include "form1_description.h"
 #include "program_resources.h"
@@ -41,52 +44,8 @@ LONG FontHeight(HWND control) {
     return -font.lfHeight;
 }
 
-// A window class of this thread, if one of its windows is visible.
-HWND VisibleOfClass(const wchar_t* className) {
-    HWND window = FindWindowExW(nullptr, nullptr, className, nullptr);
-    return window && IsWindowVisible(window) ? window : nullptr;
-}
-
-// Runs `action` once, from inside a running calculation's message handling, as soon as the progress
-// window shows; gives up after `patience` milliseconds.
-class WhenProgressShows {
-public:
-    explicit WhenProgressShows(std::function<void(HWND progress)> action) : action_(std::move(action)) {
-        current_ = this;
-        start_ = std::chrono::steady_clock::now();
-        timer_ = SetTimer(nullptr, 0, 20, &WhenProgressShows::Tick);
-    }
-    ~WhenProgressShows() {
-        KillTimer(nullptr, timer_);
-        current_ = nullptr;
-    }
-    bool Ran() const { return ran_; }
-    // How long after this watch began the progress window showed.
-    std::chrono::steady_clock::duration ShownAfter() const { return shownAfter_; }
-
-private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-        WhenProgressShows* self = current_;
-        if (!self || self->ran_) {
-            return;
-        }
-        if (HWND progress = VisibleOfClass(L"OrvelinProgress")) {
-            self->ran_ = true;
-            self->shownAfter_ = std::chrono::steady_clock::now() - self->start_;
-            self->action_(progress);
-        }
-    }
-
-    std::function<void(HWND)> action_;
-    UINT_PTR timer_ = 0;
-    bool ran_ = false;
-    std::chrono::steady_clock::time_point start_;
-    std::chrono::steady_clock::duration shownAfter_{};
-    static inline WhenProgressShows* current_ = nullptr;
-};
-
 HWND ProgressControl(HWND progress, std::string_view name) {
-    return GetDlgItem(progress, BuiltControls::ControlId(ProgressDescription(), name));
+    return GetDlgItem(progress, BuiltWindow::ControlId(ProgressDescription(), name));
 }
 
 }  // namespace
@@ -141,20 +100,6 @@ TEST_F(Win32Form1, StartsEmptyWithFocusInFirstBox) {
     EXPECT_EQ(GetFocus(), Control("Text1"));
 }
 
-TEST_F(Win32Form1, EveryEditEmptiesBothResults) {
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
-        EnterPlan(L"100", L"12", L"10", L"1");
-        Click("Command1");
-        ASSERT_EQ(Shown("Label7"), L"250,7758");
-        // A letter after the figure changes nothing of the plan, but it is an edit all the same.
-        SetText(box, Shown(box) + L"x");
-        EXPECT_EQ(Shown("Label7"), L"") << box;
-        EXPECT_EQ(Shown("Label10"), L"") << box;
-    }
-    Click("Command1");
-    EXPECT_EQ(Shown("Label7"), L"250,7758");
-}
-
 TEST_F(Win32Form1, KeysTypedIntoABoxAreEdits) {
     EnterPlan(L"100", L"12", L"10", L"");
     SetFocus(Control("Text4"));
@@ -167,17 +112,6 @@ TEST_F(Win32Form1, KeysTypedIntoABoxAreEdits) {
     Pump();
     EXPECT_EQ(Shown("Text4"), L"");
     EXPECT_EQ(Shown("Label7"), L"");
-}
-
-TEST_F(Win32Form1, EnterAndEscapeInABoxDoNothing) {
-    EnterPlan(L"100", L"12", L"10", L"1");
-    Click("Command1");
-    SetFocus(Control("Text2"));
-    PressKey(VK_RETURN);
-    PressKey(VK_ESCAPE);
-    EXPECT_TRUE(IsWindowVisible(form_->Handle()));
-    EXPECT_EQ(Shown("Label7"), L"250,7758");
-    EXPECT_EQ(form_->About(), nullptr);
 }
 
 TEST_F(Win32Form1, OverflowShowsItsMessageAndTooltip) {
@@ -222,50 +156,53 @@ TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
     EXPECT_LT(FontHeight(Control("Label10")), full);
     // Whatever the size, the whole figure fits its label.
     for (const char* name : {"Label7", "Label10"}) {
-        HDC dc = GetDC(Control(name));
-        const HGDIOBJ previous =
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
+        const WindowDc dc(Control(name));
+        const SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
         const std::wstring text = Shown(name);
         SIZE extent{};
-        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-        SelectObject(dc, previous);
-        ReleaseDC(Control(name), dc);
+        GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
         RECT room{};
         GetClientRect(Control(name), &room);
         EXPECT_LE(extent.cx, room.right) << name;
     }
 }
 
-TEST_F(Win32Form1, ShortPlanShowsNoProgress) {
-    bool shown = false;
-    {
-        WhenProgressShows watch([&](HWND) { shown = true; });
-        EnterPlan(L"100", L"12", L"10", L"1000");
-        Click("Command1");
-        Pump();
-    }
-    EXPECT_FALSE(shown);
-    EXPECT_FALSE(Shown("Label7").empty());
-}
-
-TEST_F(Win32Form1, LongRunShowsProgressAndCancels) {
-    // Twelve billion months, the balance growing by one each: seconds of work.
-    EnterPlan(L"100", L"0", L"1", L"1e9");
+TEST_F(Win32Form1, LongRunShowsProgressAfterTheQuietTimeAndItAdvances) {
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
     std::wstring title;
     std::wstring label;
     std::wstring button;
     bool formDisabled = false;
     bool ownedByForm = false;
+    LRESULT first = -1;
+    LRESULT later = -1;
+    std::chrono::steady_clock::time_point shown;
     WhenProgressShows watch([&](HWND progress) {
-        title = WindowText(progress);
-        label = WindowText(ProgressControl(progress, "Label1"));
-        button = WindowText(ProgressControl(progress, "Command1"));
-        formDisabled = !IsWindowEnabled(form_->Handle());
-        ownedByForm = GetWindow(progress, GW_OWNER) == form_->Handle();
-        Click(ProgressControl(progress, "Command1"));
+        HWND bar = ProgressControl(progress, "ProgressBar1");
+        if (first < 0) {
+            shown = std::chrono::steady_clock::now();
+            title = WindowText(progress);
+            label = WindowText(ProgressControl(progress, "Label1"));
+            button = WindowText(ProgressControl(progress, "Command1"));
+            formDisabled = !IsWindowEnabled(form_->Handle());
+            ownedByForm = GetWindow(progress, GW_OWNER) == form_->Handle();
+            first = SendMessageW(bar, PBM_GETPOS, 0, 0);
+            return false;
+        }
+        if (std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(400)) {
+            return false;
+        }
+        later = SendMessageW(bar, PBM_GETPOS, 0, 0);
+        // "Annuler", clicked with the mouse.
+        MouseTo(CentreOf(ProgressControl(progress, "Command1")));
+        MouseButton(true);
+        MouseButton(false);
+        return true;
     });
+    const ProgressWatchdog watchdog(10000);
     Click("Command1");
-    EXPECT_TRUE(watch.Ran());
+    ASSERT_TRUE(watch.Ran());
+    EXPECT_FALSE(watchdog.Fired());
     // Quiet for its time, then shown within a few slices and the watch's own ticks.
     EXPECT_GE(watch.ShownAfter(), kQuietTime);
     EXPECT_LT(watch.ShownAfter(), kQuietTime + std::chrono::milliseconds(1500));
@@ -274,9 +211,10 @@ TEST_F(Win32Form1, LongRunShowsProgressAndCancels) {
     EXPECT_EQ(button, L"Annuler");
     EXPECT_TRUE(formDisabled);
     EXPECT_TRUE(ownedByForm);
+    EXPECT_GE(first, 0);
+    EXPECT_GT(later, first);
     EXPECT_EQ(Shown("Label7"), L"");
-    EXPECT_EQ(Shown("Label10"), L"");
-    EXPECT_EQ(Shown("Text4"), L"1e9");
+    EXPECT_EQ(Shown("Text4"), kEndlessYears);
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
     EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
     // The window is usable again and the next calculation is right.
@@ -285,31 +223,66 @@ TEST_F(Win32Form1, LongRunShowsProgressAndCancels) {
     EXPECT_EQ(Shown("Label7"), L"113");
 }
 
-TEST_F(Win32Form1, EscapeCancelsALongRun) {
-    EnterPlan(L"100", L"0", L"1", L"1e9");
+// With a clock on which the quiet time is over at once, so that the progress window shows at the first
+// slice.
+class Win32LongRun : public Form1Fixture {
+protected:
+    Win32LongRun() : Form1Fixture(",", leaping_) {}
+    static inline LeapingClock leaping_;
+};
+
+struct CancelCase {
+    const char* name;
+    std::function<void(HWND progress)> cancel;
+};
+
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+
+class Win32CancelWays : public Win32LongRun, public testing::WithParamInterface<CancelCase> {};
+
+TEST_P(Win32CancelWays, StopTheRun) {
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
     WhenProgressShows watch([&](HWND progress) {
         SetForegroundWindow(progress);
-        SetFocus(ProgressControl(progress, "Command1"));
-        PressKey(VK_ESCAPE);
+        Pump();
+        GetParam().cancel(progress);
+        return true;
     });
+    const ProgressWatchdog watchdog(5000);
     Click("Command1");
     EXPECT_TRUE(watch.Ran());
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
     EXPECT_EQ(Shown("Label7"), L"");
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    EXPECT_TRUE(IsWindowVisible(form_->Handle()));
 }
 
-TEST_F(Win32Form1, AboutStaysUsableAndClosingEndsTheRun) {
+INSTANTIATE_TEST_SUITE_P(
+    Ways, Win32CancelWays,
+    testing::Values(CancelCase{"Escape", [](HWND) { PressKey(VK_ESCAPE); }},
+                    CancelCase{"CloseBox", [](HWND progress) { SendMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+                    CancelCase{"AnnulerClicked",
+                               [](HWND progress) {
+                                   MouseTo(CentreOf(ProgressControl(progress, "Command1")));
+                                   MouseButton(true);
+                                   MouseButton(false);
+                               }}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Win32LongRun, AboutStaysUsableAndClosingEndsTheRun) {
     AboutWindow* about = OpenAbout();
     ASSERT_TRUE(about);
     HWND aboutWindow = about->Handle();
     HWND ok = about->Controls().Handle("CommandOK");
-    EnterPlan(L"100", L"0", L"1", L"1e9");
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
     bool aboutEnabled = false;
     WhenProgressShows watch([&](HWND) {
         // The About window answers during the run; then the main window is closed.
         aboutEnabled = IsWindowEnabled(aboutWindow);
         Click(ok);
         SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+        return true;
     });
     HWND form = form_->Handle();
     Click("Command1");
@@ -319,7 +292,7 @@ TEST_F(Win32Form1, AboutStaysUsableAndClosingEndsTheRun) {
     EXPECT_EQ(form_->About(), nullptr);
     EXPECT_FALSE(IsWindow(form));
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
-    EXPECT_TRUE(TakeQuitRequest());
+    EXPECT_EQ(TakeQuitRequest(), 0);
 }
 
 TEST(Win32RegionalSettings, DecimalSeparatorFollowsTheUser) {

@@ -1,8 +1,11 @@
 // Both windows and the progress window as built by the Windows front end, against their description,
-// at 96 and at 144 dots per inch: every control of every row, then each window's own values and its tab
-// chain. The description itself is checked against the tables elsewhere.
+// at 96 and at 144 dots per inch: every control of every row, then each window's own values, its tab
+// chain and its answer to a change of dpi. What is checked is what shows: the colours in the picture of
+// the whole window (the system's colours set to four that tell each other apart), where the text stands,
+// the edges, the frame. The description itself is checked against the tables elsewhere.
 #include "about_description.h"
 #include "form1_description.h"
+#include "frame_caption.h"
 #include "program_texts.h"
 #include "progress_description.h"
 #include "progress_window.h"
@@ -11,9 +14,11 @@
 
 #include <commctrl.h>
 
-#include <cwctype>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <ostream>
+#include <set>
 
 namespace {
 
@@ -31,6 +36,9 @@ const WindowDescription& Described(const std::string& window) {
     }
     return window == "Progress" ? ProgressDescription() : Form1Description();
 }
+
+// The system colours a description may name, each as the Windows colour of the same name.
+constexpr std::array<int, 4> kNamedColours{COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT};
 
 // A fixed colour as it is, a system colour as the user's settings have it under that name.
 COLORREF ToColorRef(const Colour& colour) {
@@ -50,33 +58,30 @@ COLORREF ToColorRef(const Colour& colour) {
     return CLR_INVALID;
 }
 
-std::wstring Lower(std::wstring text) {
-    for (wchar_t& c : text) {
-        c = static_cast<wchar_t>(std::towlower(c));
-    }
-    return text;
+int Brightness(COLORREF colour) { return GetRValue(colour) * 299 + GetGValue(colour) * 587 + GetBValue(colour) * 114; }
+
+int Distance(COLORREF a, COLORREF b) {
+    const int red = GetRValue(a) - GetRValue(b);
+    const int green = GetGValue(a) - GetGValue(b);
+    const int blue = GetBValue(a) - GetBValue(b);
+    return red * red + green * green + blue * blue;
 }
 
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return Lower(name);
-}
-
-const wchar_t* ExpectedClass(ControlKind kind) {
-    switch (kind) {
-    case ControlKind::EntryBox:
-        return L"edit";
-    case ControlKind::PushButton:
-    case ControlKind::Frame:
-        return L"button";
-    case ControlKind::ProgressBar:
-        return L"msctls_progress32";
-    case ControlKind::Label:
-    case ControlKind::Picture:
-        break;
+// The columns of the area where a text of colour `ink` is drawn on `back`: the first and the last
+// column with a pixel nearer the ink than the background, so that smoothed edges count as ink too.
+std::optional<std::pair<int, int>> InkColumns(const WindowPicture& picture, const RECT& area, COLORREF ink,
+                                              COLORREF back) {
+    std::optional<std::pair<int, int>> columns;
+    for (int x = area.left; x < area.right; ++x) {
+        for (int y = area.top; y < area.bottom; ++y) {
+            const COLORREF colour = picture.At(x, y);
+            if (Distance(colour, ink) < Distance(colour, back)) {
+                columns = columns ? std::pair{columns->first, x} : std::pair{x, x};
+                break;
+            }
+        }
     }
-    return L"static";
+    return columns;
 }
 
 PixelRect InClient(HWND control, HWND window) {
@@ -91,37 +96,34 @@ RECT Expected(const WindowDescription& description, const ControlDescription& co
     return {pixels.left, pixels.top, pixels.left + pixels.width, pixels.top + pixels.height};
 }
 
-// The colour on screen at a point of the window's client area.
-COLORREF PixelAt(HWND window, int x, int y) {
-    HDC dc = GetDC(window);
-    const COLORREF colour = GetPixel(dc, x, y);
-    ReleaseDC(window, dc);
-    return colour;
+// What the system answers for the points of the window's frame along its caption and on its right edge:
+// HTRIGHT there when the user can size it.
+std::set<LRESULT> FrameHits(HWND window) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    RECT client{};
+    GetClientRect(window, &client);
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    std::set<LRESULT> hits;
+    const int captionMiddle = (frame.top + corner.y) / 2;
+    for (int x = frame.left; x < frame.right; ++x) {
+        hits.insert(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, captionMiddle)));
+    }
+    hits.insert(SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(frame.right - 1, corner.y + client.bottom / 2)));
+    return hits;
 }
 
-// How many of the points on a grid over the area are not of that colour.
-int PointsNotOf(HWND window, const RECT& area, COLORREF colour) {
-    HDC dc = GetDC(window);
-    int count = 0;
-    for (int y = area.top; y < area.bottom; y += 8) {
-        for (int x = area.left; x < area.right; x += 8) {
-            count += GetPixel(dc, x, y) != colour;
-        }
-    }
-    ReleaseDC(window, dc);
-    return count;
-}
-
-bool AnyPixel(HWND window, const RECT& area, COLORREF colour) {
-    HDC dc = GetDC(window);
-    bool found = false;
-    for (int y = area.top; y < area.bottom && !found; ++y) {
-        for (int x = area.left; x < area.right && !found; ++x) {
-            found = GetPixel(dc, x, y) == colour;
-        }
-    }
-    ReleaseDC(window, dc);
-    return found;
+// The rectangle the system suggests when the window moves to a screen of `dpi`: the described client
+// area at that dpi within the frame the window has now, at a new place.
+RECT SuggestedRect(HWND window, const WindowDescription& description, int dpi, POINT place) {
+    RECT frame{};
+    GetWindowRect(window, &frame);
+    RECT client{};
+    GetClientRect(window, &client);
+    const int width = frame.right - frame.left - client.right + TwipsToPixels(description.client.width, dpi);
+    const int height = frame.bottom - frame.top - client.bottom + TwipsToPixels(description.client.height, dpi);
+    return {place.x, place.y, place.x + width, place.y + height};
 }
 
 std::vector<WalkCase> AllCases() {
@@ -143,27 +145,42 @@ void PrintTo(const PixelRect& r, std::ostream* out) {
     *out << "(" << r.left << ", " << r.top << ") " << r.width << "x" << r.height;
 }
 
-class Win32Walk : public Form1Fixture, public testing::WithParamInterface<WalkCase> {
+// The windows of the program, with the system's colours set apart from each other for the suite, so
+// that a colour shown under the wrong name is seen.
+class WindowsFixture : public Form1Fixture {
 protected:
-    // The window of the row, shown, at the row's dpi.
+    static void SetUpTestSuite() {
+        for (std::size_t i = 0; i < kNamedColours.size(); ++i) {
+            saved_[i] = GetSysColor(kNamedColours[i]);
+        }
+        const std::array<COLORREF, 4> apart{RGB(250, 250, 235), RGB(20, 60, 20), RGB(205, 200, 230), RGB(110, 20, 40)};
+        SetSysColors(static_cast<int>(kNamedColours.size()), kNamedColours.data(), apart.data());
+    }
+    static void TearDownTestSuite() {
+        SetSysColors(static_cast<int>(kNamedColours.size()), kNamedColours.data(), saved_.data());
+    }
+
+    // The window of that name, shown in front, at `dpi`.
     HWND Open(const std::string& name, int dpi) {
         HWND window = form_->Handle();
         if (name == "About") {
             window = OpenAbout()->Handle();
         } else if (name == "Progress") {
-            progress_ = std::make_unique<ProgressWindow>(form_->Handle());
+            progress_ = std::make_unique<ProgressWindow>(form_->Handle(), [] {});
             window = progress_->Handle();
         }
+        SetForegroundWindow(window);
         if (dpi != kBaseDpi) {
-            RECT place{};
-            GetWindowRect(window, &place);
-            SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&place));
+            RECT frame{};
+            GetWindowRect(window, &frame);
+            RECT suggested = SuggestedRect(window, Described(name), dpi, {frame.left, frame.top});
+            SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
         }
         UpdateWindow(window);
         Pump();
         return window;
     }
-    const BuiltControls& ControlsOf(const std::string& name) const {
+    const BuiltWindow& ControlsOf(const std::string& name) const {
         if (name == "About") {
             return form_->About()->Controls();
         }
@@ -176,13 +193,16 @@ protected:
     }
 
     std::unique_ptr<ProgressWindow> progress_;
+    static inline std::array<COLORREF, 4> saved_{};
 };
+
+class Win32Walk : public WindowsFixture, public testing::WithParamInterface<WalkCase> {};
 
 TEST_P(Win32Walk, AsDescribed) {
     const WalkCase& c = GetParam();
     const WindowDescription& description = Described(c.window);
     HWND window = Open(c.window, c.dpi);
-    const BuiltControls& controls = ControlsOf(c.window);
+    const BuiltWindow& controls = ControlsOf(c.window);
     EXPECT_EQ(controls.Dpi(), c.dpi);
 
     if (c.control.empty()) {
@@ -191,15 +211,17 @@ TEST_P(Win32Walk, AsDescribed) {
         GetClientRect(window, &client);
         EXPECT_EQ(client.right, TwipsToPixels(description.client.width, c.dpi));
         EXPECT_EQ(client.bottom, TwipsToPixels(description.client.height, c.dpi));
-        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-        EXPECT_FALSE(style & WS_THICKFRAME);  // no window here is resized
-        EXPECT_FALSE(style & WS_MAXIMIZEBOX);
+        // Sized by the user, and maximised, only when it is described so.
+        EXPECT_EQ(FrameHits(window).count(HTRIGHT) == 1, description.resizable);
+        EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0, description.resizable);
         if (description.position && c.dpi == kBaseDpi) {
             POINT corner{0, 0};
             ClientToScreen(window, &corner);
             EXPECT_EQ(corner.x, TwipsToPixels(description.position->left, c.dpi));
             EXPECT_EQ(corner.y, TwipsToPixels(description.position->top, c.dpi));
         }
+        // The described background, where no control lies.
+        EXPECT_EQ(WindowPicture(window).At(2, 2), ToColorRef(description.background));
         // The money bag, at the system's icon sizes for the dpi.
         for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
             auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
@@ -225,47 +247,9 @@ TEST_P(Win32Walk, AsDescribed) {
     HWND control = controls.Handle(described.name);
     ASSERT_TRUE(control);
     EXPECT_EQ(GetParent(control), window);
-    EXPECT_EQ(GetDlgCtrlID(control), BuiltControls::ControlId(description, described.name));
-    EXPECT_EQ(ClassOf(control), ExpectedClass(described.kind));
+    EXPECT_EQ(GetDlgCtrlID(control), BuiltWindow::ControlId(description, described.name));
     EXPECT_EQ(InClient(control, window), ToPixels(description.InClientArea(described), c.dpi));
-    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-    EXPECT_TRUE(style & WS_VISIBLE);
-    EXPECT_EQ((style & WS_TABSTOP) != 0, TakesFocus(described.kind));
-
-    switch (described.kind) {
-    case ControlKind::Label: {
-        const TextAlignment alignment = described.alignment.value_or(TextAlignment::Left);
-        const LONG_PTR expected = alignment == TextAlignment::Centre  ? SS_CENTER
-                                  : alignment == TextAlignment::Right ? SS_RIGHT
-                                  : described.wraps                   ? SS_LEFT
-                                                                      : SS_LEFTNOWORDWRAP;
-        EXPECT_EQ(style & SS_TYPEMASK, expected);
-        EXPECT_TRUE(style & SS_NOPREFIX);
-        break;
-    }
-    case ControlKind::EntryBox: {
-        const TextAlignment alignment = described.alignment.value_or(TextAlignment::Left);
-        EXPECT_EQ(style & (ES_CENTER | ES_RIGHT), alignment == TextAlignment::Centre  ? ES_CENTER
-                                                  : alignment == TextAlignment::Right ? ES_RIGHT
-                                                                                      : ES_LEFT);
-        EXPECT_FALSE(style & ES_MULTILINE);
-        break;
-    }
-    case ControlKind::PushButton:
-        // Neither a default nor a cancel button: Enter and Escape press nothing.
-        EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON);
-        EXPECT_EQ(SendMessageW(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0);
-        break;
-    case ControlKind::Frame:
-        EXPECT_EQ(style & BS_TYPEMASK, BS_GROUPBOX);
-        break;
-    case ControlKind::Picture:
-        EXPECT_EQ(style & SS_TYPEMASK, SS_OWNERDRAW);
-        break;
-    case ControlKind::ProgressBar:
-        EXPECT_EQ(SendMessageW(control, PBM_GETRANGE, FALSE, 0), kProgressSteps);
-        break;
-    }
+    EXPECT_TRUE(IsWindowVisible(control));
 
     // What a person reads, and what a screen reader says for a picture.
     EXPECT_EQ(WindowText(control),
@@ -283,30 +267,97 @@ TEST_P(Win32Walk, AsDescribed) {
     }
 
     const RECT rect = Expected(description, described, c.dpi);
-    if (described.kind == ControlKind::Label || described.kind == ControlKind::Frame) {
-        // The colours the control is given, then the colours on screen.
-        HDC probe = CreateCompatibleDC(nullptr);
-        auto brush = reinterpret_cast<HBRUSH>(SendMessageW(window, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(probe),
-                                                           reinterpret_cast<LPARAM>(control)));
-        const COLORREF text = ToColorRef(described.textColour);
-        const COLORREF back = ToColorRef(described.backColour);
-        EXPECT_EQ(GetTextColor(probe), text);
-        EXPECT_EQ(GetBkColor(probe), back);
-        LOGBRUSH logical{};
-        ASSERT_TRUE(GetObjectW(brush, sizeof logical, &logical));
-        EXPECT_EQ(logical.lbColor, back);
-        DeleteDC(probe);
-        EXPECT_EQ(PixelAt(window, rect.right - 4, rect.bottom - 4), back);
-        if (described.kind == ControlKind::Frame) {
-            EXPECT_TRUE(AnyPixel(window, {rect.left, rect.top, (rect.left + rect.right) / 2, rect.top + 12}, text));
-        } else if (!described.text.empty()) {
-            EXPECT_TRUE(AnyPixel(window, rect, text));
+    const COLORREF text = ToColorRef(described.textColour);
+    const COLORREF back = ToColorRef(described.backColour);
+    {
+        const WindowPicture picture(window);
+        switch (described.kind) {
+        case ControlKind::Label:
+        case ControlKind::PushButton:
+            // The background away from the text, and the text in its colour.
+            EXPECT_EQ(picture.At(rect.right - 4, rect.bottom - 4), back);
+            if (!described.text.empty()) {
+                EXPECT_GT(picture.Count(rect, text), 0);
+            }
+            break;
+        case ControlKind::EntryBox: {
+            // Inside its sunken edge, the box's own colour.
+            EXPECT_EQ(picture.At(rect.right - 4, rect.bottom - 4), back);
+            const int middleX = (rect.left + rect.right) / 2;
+            const int middleY = (rect.top + rect.bottom) / 2;
+            const int inside = Brightness(back);
+            for (int depth : {0, 1}) {
+                // Shaded above and on the left, lit below and on the right, as a box pressed into the window.
+                const int left = Brightness(picture.At(rect.left + depth, middleY));
+                const int top = Brightness(picture.At(middleX, rect.top + depth));
+                EXPECT_LT(left, inside) << depth;
+                EXPECT_LT(top, inside) << depth;
+                EXPECT_GT(Brightness(picture.At(rect.right - 1 - depth, middleY)), left) << depth;
+                EXPECT_GT(Brightness(picture.At(middleX, rect.bottom - 1 - depth)), top) << depth;
+            }
+            break;
         }
-    } else if (described.kind == ControlKind::Picture) {
-        // Drawn from the top-left corner at its own size: the system's window colour beyond it.
-        EXPECT_EQ(PixelAt(window, rect.right - 2, rect.bottom - 2), GetSysColor(COLOR_WINDOW));
-        // The banknote is drawn on white: much of it, not all, differs from the window colour.
-        EXPECT_GT(PointsNotOf(window, rect, GetSysColor(COLOR_WINDOW)), 100);
+        case ControlKind::Frame: {
+            // Its inside in its colour, and its caption, in its colour, indented as the frame caption is at
+            // this dpi.
+            EXPECT_EQ(picture.At(rect.right - 4, rect.bottom - 4), back);
+            const int captionHeight = PointsToPixels(described.font->points, c.dpi);
+            const auto caption =
+                InkColumns(picture, {rect.left, rect.top, rect.right, rect.top + captionHeight}, text, back);
+            ASSERT_TRUE(caption);
+            const int start = TwipsToPixels(kFrameCaptionIndent, c.dpi) + TwipsToPixels(kFrameCaptionPadding, c.dpi);
+            EXPECT_GE(caption->first - rect.left, start);
+            EXPECT_LE(caption->first - rect.left, start + 2);
+            break;
+        }
+        case ControlKind::Picture:
+            // Drawn from the top-left corner at its own size: the system's window colour beyond it.
+            EXPECT_EQ(picture.At(rect.right - 2, rect.bottom - 2), GetSysColor(COLOR_WINDOW));
+            // The banknote is drawn on white: much of it, not all, differs from the window colour.
+            EXPECT_GT(
+                (rect.right - rect.left) * (rect.bottom - rect.top) - picture.Count(rect, GetSysColor(COLOR_WINDOW)),
+                1000);
+            break;
+        case ControlKind::ProgressBar: {
+            // Half way, half of it filled.
+            progress_->SetProgress(kProgressSteps / 2);
+            const WindowPicture half(window);
+            const int middleY = (rect.top + rect.bottom) / 2;
+            const int filled = half.Count({rect.left, middleY, rect.right, middleY + 1}, GetSysColor(COLOR_HIGHLIGHT));
+            EXPECT_NEAR(filled, (rect.right - rect.left) / 2, (rect.right - rect.left) / 10);
+            break;
+        }
+        }
+    }
+
+    // Where a text stands in its control: a figure written into a box or a result, a label's own text.
+    if (described.kind == ControlKind::Label || described.kind == ControlKind::EntryBox) {
+        if (described.text.empty()) {
+            SetWindowTextW(control, L"88");
+        }
+        const WindowPicture picture(window);
+        // Within the box's edge, away from the sides.
+        const int edge = described.kind == ControlKind::EntryBox ? 3 : 0;
+        const RECT inner{rect.left + edge, rect.top + edge, rect.right - edge, rect.bottom - edge};
+        const auto ink = InkColumns(picture, inner, text, back);
+        ASSERT_TRUE(ink);
+        EXPECT_GT(picture.Count(inner, text), 0);
+        const int before = ink->first - inner.left;
+        const int after = inner.right - 1 - ink->second;
+        // Against a side: far nearer that side than the other, whatever margins the control and the glyphs
+        // keep.
+        switch (described.alignment.value_or(TextAlignment::Left)) {
+        case TextAlignment::Left:
+            EXPECT_LT(3 * before, after);
+            break;
+        case TextAlignment::Centre:
+            // Within an eighth of the width: wine's static controls place a wrapped line a few pixels off.
+            EXPECT_NEAR(before, after, (inner.right - inner.left) / 8);
+            break;
+        case TextAlignment::Right:
+            EXPECT_LT(3 * after, before);
+            break;
+        }
     }
 
     if (!described.namedBy.empty()) {
@@ -342,26 +393,82 @@ INSTANTIATE_TEST_SUITE_P(Windows, Win32Walk, testing::ValuesIn(AllCases()),
                                     std::to_string(info.param.dpi);
                          });
 
-class Win32TabChain : public Form1Fixture, public testing::WithParamInterface<std::string> {};
+class Win32Window : public WindowsFixture, public testing::WithParamInterface<std::string> {};
 
-TEST_P(Win32TabChain, FollowsTheDescribedOrder) {
+TEST_P(Win32Window, TabChainFollowsTheDescribedOrderAndMakesNoDefaultButton) {
     const WindowDescription& description = Described(GetParam());
-    HWND window = form_->Handle();
-    const BuiltControls* controls = &form_->Controls();
-    if (GetParam() == "About") {
-        window = OpenAbout()->Handle();
-        controls = &form_->About()->Controls();
-    }
-    SetForegroundWindow(window);
-    Pump();
+    HWND window = Open(GetParam(), kBaseDpi);
+    const BuiltWindow& controls = ControlsOf(GetParam());
     const std::vector<const ControlDescription*> order = description.TabOrder();
-    EXPECT_EQ(GetFocus(), controls->Handle(description.FirstFocus()->name));
+    const auto noDefaultButton = [&](const std::string& when) {
+        for (const ControlDescription* control : order) {
+            if (control->kind == ControlKind::PushButton) {
+                HWND button = controls.Handle(control->name);
+                EXPECT_EQ(GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK, BS_PUSHBUTTON) << control->name << when;
+                EXPECT_EQ(SendMessageW(button, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON, 0) << control->name << when;
+            }
+        }
+    };
+    EXPECT_EQ(GetFocus(), controls.Handle(description.FirstFocus()->name));
+    noDefaultButton(" at first");
     // Once round the chain and back to its start, with the tab key through the program's message loop.
     for (std::size_t i = 1; i <= order.size(); ++i) {
         PressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), controls->Handle(order[i % order.size()]->name)) << "after " << i << " tabs";
+        EXPECT_EQ(GetFocus(), controls.Handle(order[i % order.size()]->name)) << "after " << i << " tabs";
+        noDefaultButton(" after " + std::to_string(i) + " tabs");
     }
+    (void)window;
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Win32TabChain, testing::Values("Form1", "About"),
+TEST_P(Win32Window, DpiChangeTakesTheSuggestedRectangle) {
+    const WindowDescription& description = Described(GetParam());
+    HWND window = Open(GetParam(), kBaseDpi);
+    RECT before{};
+    GetWindowRect(window, &before);
+    // To a screen of 144 dpi on the right, its frame a little thicker there; then back.
+    RECT larger = SuggestedRect(window, description, 144, {before.left + 300, before.top + 40});
+    larger.right += 6;
+    larger.bottom += 4;
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&larger));
+    RECT now{};
+    GetWindowRect(window, &now);
+    EXPECT_EQ(now.left, larger.left);
+    EXPECT_EQ(now.top, larger.top);
+    EXPECT_EQ(now.right, larger.right);
+    EXPECT_EQ(now.bottom, larger.bottom);
+    EXPECT_EQ(ControlsOf(GetParam()).Dpi(), 144);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
+    GetWindowRect(window, &now);
+    EXPECT_EQ(now.left, before.left);
+    EXPECT_EQ(now.top, before.top);
+    EXPECT_EQ(now.right, before.right);
+    EXPECT_EQ(now.bottom, before.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Win32Window, testing::Values("Form1", "About", "Progress"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+namespace {
+
+// A window of the program's kind made from a description of its own.
+class TestWindow : public DescribedWindow {
+public:
+    explicit TestWindow(const WindowDescription& description) : DescribedWindow(description) {
+        CreateDescribed(L"OrvelinTestWindow", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr, false);
+        ShowWindow(hwnd_, SW_SHOW);
+    }
+};
+
+}  // namespace
+
+TEST(Win32ResizableWindow, TakesASizingBorderAndAMaximiseBox) {
+    static const WindowDescription resizable = [] {
+        WindowDescription description = ProgressDescription();
+        description.resizable = true;
+        return description;
+    }();
+    const TestWindow window(resizable);
+    ASSERT_TRUE(window.Handle());
+    EXPECT_EQ(FrameHits(window.Handle()).count(HTRIGHT), 1u);
+    EXPECT_TRUE(GetWindowLongPtrW(window.Handle(), GWL_STYLE) & WS_MAXIMIZEBOX);
+}

@@ -3,9 +3,9 @@
 //     window_probe centre CONTROL  -> the control's centre on the screen
 //     window_probe text CONTROL    -> the control's text, in UTF-8
 // Waits up to ten seconds for the window. The answer goes to standard output; 1 when there is none.
-#include "built_controls.h"
+#include "built_window.h"
 #include "form1_description.h"
-#include "wide_text.h"
+#include "native_text.h"
 
 #include <windows.h>
 
@@ -50,7 +50,7 @@ int wmain(int argc, wchar_t* argv[]) {
     if (argc < 3) {
         return 2;
     }
-    HWND control = GetDlgItem(form, BuiltControls::ControlId(Form1Description(), ToUtf8(argv[2])));
+    HWND control = GetDlgItem(form, BuiltWindow::ControlId(Form1Description(), ToUtf8(argv[2])));
     if (!control) {
         std::fprintf(stderr, "no such control\n");
         return 1;

@@ -10,11 +10,17 @@
 
 // A window's controls built from its description as the system's own controls: every class, style,
 // rectangle, font, colour, text and tab stop comes from there, scaled to the window's dpi. The window
-// hands its colour, painting and dpi messages here and wires events by role.
-class BuiltControls {
+// hands its colour, painting and dpi messages here and wires events by role. Whatever it builds behaves
+// alike in every window: no push button is ever a default button, and a label with a role is clicked by
+// a press and a release on it.
+class BuiltWindow {
 public:
-    // Creates every control as a child of `window`, laid out for `dpi`.
-    BuiltControls(const WindowDescription& description, HWND window, int dpi);
+    // Creates every control as a child of `window`, laid out for `dpi`; stops at the first that cannot
+    // be made.
+    BuiltWindow(const WindowDescription& description, HWND window, int dpi);
+
+    // Whether every control was made.
+    bool Complete() const { return complete_; }
 
     // The control's id in WM_COMMAND: its place in the description, from 100 up, so that no control is
     // taken for the IDOK or IDCANCEL that Enter and Escape send.
@@ -29,10 +35,11 @@ public:
 
     // Moves, sizes and sets the fonts of every control for a new dpi.
     void Layout(int dpi);
-    // WM_CTLCOLORSTATIC: the control's text and background colours into `dc`; gives the background brush.
+    // WM_CTLCOLORSTATIC and WM_CTLCOLOREDIT: the control's text and background colours into `dc`; gives
+    // the background brush.
     HBRUSH Colour(HDC dc, HWND control) const;
-    // WM_ERASEBKGND: the window's background, and each frame's inside, which a group box leaves to its
-    // window.
+    // WM_ERASEBKGND: the window's background in its described colour, and each frame's inside, which a
+    // group box leaves to its window.
     void PaintBackground(HDC dc) const;
     // WM_DRAWITEM of a picture: its picture from the top-left corner, scaled with the dpi only, on the
     // system's window colour.
@@ -53,8 +60,8 @@ private:
         FontHandle handle;
     };
 
-    // The fixed colour's brush, or the system's of that name.
-    static HBRUSH BackBrush(const Control& control);
+    // The fixed colour's brush when there is one, else the system's of that name.
+    static HBRUSH BrushOf(const ::Colour& colour, const BrushHandle& fixed);
     Control* Find(HWND handle);
     const Control* Find(HWND handle) const;
     // One font for each face, size and weight the window uses, kept while the window lives: the controls
@@ -65,6 +72,8 @@ private:
     const WindowDescription& description_;
     HWND window_;
     int dpi_;
+    bool complete_ = false;
+    BrushHandle background_;  // for a fixed background colour
     std::vector<Control> controls_;
     std::vector<Font> fonts_;
 };

@@ -1,9 +1,12 @@
-#include "shell_open.h"
+#include "address_opener.h"
 
 #include "library_function.h"
+#include "native_text.h"
 #include "program_resources.h"
 
-ShellOpen SystemShellOpen() {
+#include <string>
+
+AddressOpener SystemAddressOpener() {
     return [](HWND owner, const wchar_t* operation, const wchar_t* file, const wchar_t* parameters,
               const wchar_t* folder, int showCommand) {
         // The shell may hand the request to a COM server: COM comes first, as its documentation asks.
@@ -14,4 +17,10 @@ ShellOpen SystemShellOpen() {
             execute(owner, operation, file, parameters, folder, showCommand);
         }
     };
+}
+
+void OpenAddress(const AddressOpener& opener, HWND owner, std::string_view uri) {
+    const std::wstring file = ToWide(uri);
+    const std::wstring folder = ExecutableFolder();
+    opener(owner, L"open", file.c_str(), L"", folder.c_str(), SW_SHOWNORMAL);
 }

@@ -1,12 +1,16 @@
-#include "built_controls.h"
+#include "built_window.h"
 
+#include "device_context.h"
+#include "frame_caption.h"
+#include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
 #include "text_fit.h"
 #include "units.h"
-#include "wide_text.h"
 
 #include <commctrl.h>
+#include <uxtheme.h>
+#include <windowsx.h>
 
 #include <algorithm>
 
@@ -94,46 +98,81 @@ DWORD StyleOf(const ControlDescription& control) {
 
 RECT ToRect(const PixelRect& rect) { return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}; }
 
-// Where a frame's caption starts on its top edge, and the room around its text.
-constexpr int kCaptionLeft = 8;
-constexpr int kCaptionMargin = 2;
-
 // A frame drawn the same under every theme: an etched border from the middle of its caption down, and
-// the caption in the colours its window gives it (a themed group box would draw the theme's).
-LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// the caption in the colours its window gives it (a themed group box would draw the theme's). The
+// subclass's data is the window's dpi, which places the caption.
+LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dpi) {
     if (message == WM_ERASEBKGND) {
         return 1;  // the window fills the frame's inside
     }
     if (message != WM_PAINT) {
         return DefSubclassProc(frame, message, wParam, lParam);
     }
-    PAINTSTRUCT paint{};
-    HDC dc = BeginPaint(frame, &paint);
-    const HGDIOBJ previousFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frame, WM_GETFONT, 0, 0)));
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(GetParent(frame), WM_CTLCOLORSTATIC,
-                                                       reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(frame)));
+    const PaintDc dc(frame);
+    const SelectedObject font(dc.Get(), GetWindowFont(frame));
+    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(frame)));
     TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
+    GetTextMetricsW(dc.Get(), &metrics);
     RECT border{};
     GetClientRect(frame, &border);
     border.top += metrics.tmHeight / 2;
-    DrawEdge(dc, &border, EDGE_ETCHED, BF_RECT);
+    DrawEdge(dc.Get(), &border, EDGE_ETCHED, BF_RECT);
     const std::wstring caption = WindowText(frame);
     SIZE extent{};
-    GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &extent);
-    RECT strip{kCaptionLeft, 0, kCaptionLeft + extent.cx + 2 * kCaptionMargin, metrics.tmHeight};
-    FillRect(dc, &strip, brush);
-    SetBkMode(dc, TRANSPARENT);
-    TextOutW(dc, kCaptionLeft + kCaptionMargin, 0, caption.c_str(), static_cast<int>(caption.size()));
-    SelectObject(dc, previousFont);
-    EndPaint(frame, &paint);
+    GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
+    const int indent = TwipsToPixels(kFrameCaptionIndent, static_cast<int>(dpi));
+    const int padding = TwipsToPixels(kFrameCaptionPadding, static_cast<int>(dpi));
+    RECT strip{indent, 0, indent + extent.cx + 2 * padding, metrics.tmHeight};
+    FillRect(dc.Get(), &strip, brush);
+    SetBkMode(dc.Get(), TRANSPARENT);
+    TextOutW(dc.Get(), indent + padding, 0, caption.c_str(), static_cast<int>(caption.size()));
     return 0;
+}
+
+// A push button that never becomes the default button: the dialog manager makes a button the default
+// when the tab key reaches it, and Enter would then press a button depending on how the focus got
+// there. Enter presses the focused button instead (DescribedWindow), and a thick default frame never
+// shows.
+LRESULT CALLBACK NeverDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == BM_SETSTYLE && (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
+        wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
+    }
+    return DefSubclassProc(button, message, wParam, lParam);
+}
+
+// A label that answers the mouse is clicked as a button is: pressed on it, then released on it. A
+// static control would report its click at the press, and a press that the user drags away and
+// releases elsewhere would still count.
+LRESULT CALLBACK PressAndRelease(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+        SetCapture(label);
+        return 0;
+    case WM_LBUTTONUP:
+        if (GetCapture() == label) {
+            ReleaseCapture();
+            RECT area{};
+            GetClientRect(label, &area);
+            if (PtInRect(&area, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
+                SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
+                             reinterpret_cast<LPARAM>(label));
+            }
+        }
+        return 0;
+    default:
+        return DefSubclassProc(label, message, wParam, lParam);
+    }
 }
 
 }  // namespace
 
-BuiltControls::BuiltControls(const WindowDescription& description, HWND window, int dpi)
+BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
     : description_(description), window_(window), dpi_(dpi) {
+    if (std::holds_alternative<Rgb>(description.background)) {
+        background_.reset(CreateSolidBrush(ToColorRef(description.background)));
+    }
     // Created in tab order, so that the tab key follows it (the order of the windows is the dialog
     // manager's tab order) and each label comes right before the box it names, as screen readers expect.
     std::vector<const ControlDescription*> order;
@@ -152,17 +191,32 @@ BuiltControls::BuiltControls(const WindowDescription& description, HWND window, 
             StyleOf(*control), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
             GetModuleHandleW(nullptr), nullptr);
+        if (!handle) {
+            return;
+        }
         Control built{control, handle, nullptr, nullptr};
         if (std::holds_alternative<Rgb>(control->backColour)) {
             built.back.reset(CreateSolidBrush(ToColorRef(control->backColour)));
         }
         switch (control->kind) {
         case ControlKind::Frame:
-            SetWindowSubclass(handle, &PaintFrame, 0, 0);
+            SetWindowSubclass(handle, &PaintFrame, 0, static_cast<DWORD_PTR>(dpi));
+            break;
+        case ControlKind::PushButton:
+            SetWindowSubclass(handle, &NeverDefault, 0, 0);
+            // In the described colours, which a theme's button would not show.
+            SetWindowTheme(handle, L" ", L" ");
+            break;
+        case ControlKind::Label:
+            if (control->role != ControlRole::None) {
+                SetWindowSubclass(handle, &PressAndRelease, 0, 0);
+            }
             break;
         case ControlKind::EntryBox:
             // No limit on the length of a box's text.
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
+            // With the sunken edge of its client edge, which a theme would draw as a flat line.
+            SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::ProgressBar:
             SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);
@@ -178,9 +232,10 @@ BuiltControls::BuiltControls(const WindowDescription& description, HWND window, 
         // Not drawn yet: the window is not shown.
         SetFont(controls_.back(), text, false);
     }
+    complete_ = true;
 }
 
-int BuiltControls::ControlId(const WindowDescription& description, std::string_view name) {
+int BuiltWindow::ControlId(const WindowDescription& description, std::string_view name) {
     for (std::size_t i = 0; i < description.controls.size(); ++i) {
         if (description.controls[i].name == name) {
             return kFirstControlId + static_cast<int>(i);
@@ -189,7 +244,7 @@ int BuiltControls::ControlId(const WindowDescription& description, std::string_v
     return 0;
 }
 
-HWND BuiltControls::Handle(std::string_view name) const {
+HWND BuiltWindow::Handle(std::string_view name) const {
     for (const Control& control : controls_) {
         if (control.description->name == name) {
             return control.handle;
@@ -198,7 +253,7 @@ HWND BuiltControls::Handle(std::string_view name) const {
     return nullptr;
 }
 
-HWND BuiltControls::WithRole(ControlRole role) const {
+HWND BuiltWindow::WithRole(ControlRole role) const {
     for (const Control& control : controls_) {
         if (control.description->role == role) {
             return control.handle;
@@ -207,7 +262,7 @@ HWND BuiltControls::WithRole(ControlRole role) const {
     return nullptr;
 }
 
-const ControlDescription* BuiltControls::FromId(int id) const {
+const ControlDescription* BuiltWindow::FromId(int id) const {
     const int index = id - kFirstControlId;
     if (index < 0 || index >= static_cast<int>(description_.controls.size())) {
         return nullptr;
@@ -215,7 +270,7 @@ const ControlDescription* BuiltControls::FromId(int id) const {
     return &description_.controls[static_cast<std::size_t>(index)];
 }
 
-BuiltControls::Control* BuiltControls::Find(HWND handle) {
+BuiltWindow::Control* BuiltWindow::Find(HWND handle) {
     for (Control& control : controls_) {
         if (control.handle == handle) {
             return &control;
@@ -224,11 +279,11 @@ BuiltControls::Control* BuiltControls::Find(HWND handle) {
     return nullptr;
 }
 
-const BuiltControls::Control* BuiltControls::Find(HWND handle) const {
-    return const_cast<BuiltControls*>(this)->Find(handle);
+const BuiltWindow::Control* BuiltWindow::Find(HWND handle) const {
+    return const_cast<BuiltWindow*>(this)->Find(handle);
 }
 
-HFONT BuiltControls::FontOf(const FontSpec& described, int pixels) {
+HFONT BuiltWindow::FontOf(const FontSpec& described, int pixels) {
     for (const Font& font : fonts_) {
         if (font.described == described && font.pixels == pixels) {
             return font.handle.get();
@@ -242,7 +297,7 @@ HFONT BuiltControls::FontOf(const FontSpec& described, int pixels) {
     return fonts_.back().handle.get();
 }
 
-void BuiltControls::SetFont(Control& control, std::wstring_view text, bool redraw) {
+void BuiltWindow::SetFont(Control& control, std::wstring_view text, bool redraw) {
     if (!control.description->font) {
         return;
     }
@@ -251,31 +306,32 @@ void BuiltControls::SetFont(Control& control, std::wstring_view text, bool redra
     if (control.description->shrinksToFit && !text.empty()) {
         RECT room{};
         GetClientRect(control.handle, &room);
-        HDC dc = GetDC(control.handle);
+        const WindowDc dc(control.handle);
         pixels = FittedPixelSize(pixels, [&](int size) {
-            const HGDIOBJ previous = SelectObject(dc, FontOf(described, size));
+            const SelectedObject font(dc.Get(), FontOf(described, size));
             SIZE extent{};
-            GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
+            GetTextExtentPoint32W(dc.Get(), text.data(), static_cast<int>(text.size()), &extent);
             TEXTMETRICW metrics{};
-            GetTextMetricsW(dc, &metrics);
-            SelectObject(dc, previous);
+            GetTextMetricsW(dc.Get(), &metrics);
             return extent.cx <= room.right && metrics.tmHeight <= room.bottom;
         });
-        ReleaseDC(control.handle, dc);
     }
     SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(described, pixels)), redraw);
 }
 
-void BuiltControls::Layout(int dpi) {
+void BuiltWindow::Layout(int dpi) {
     dpi_ = dpi;
     for (Control& control : controls_) {
         const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
         MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+        if (control.description->kind == ControlKind::Frame) {
+            SetWindowSubclass(control.handle, &PaintFrame, 0, static_cast<DWORD_PTR>(dpi));
+        }
         SetFont(control, WindowText(control.handle), true);
     }
 }
 
-void BuiltControls::SetText(HWND handle, std::wstring_view text) {
+void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
     Control* control = Find(handle);
     if (!control) {
         return;
@@ -290,7 +346,7 @@ void BuiltControls::SetText(HWND handle, std::wstring_view text) {
     SetWindowTextW(handle, std::wstring(text).c_str());
 }
 
-HBRUSH BuiltControls::Colour(HDC dc, HWND handle) const {
+HBRUSH BuiltWindow::Colour(HDC dc, HWND handle) const {
     const Control* control = Find(handle);
     if (!control) {
         return nullptr;
@@ -298,20 +354,20 @@ HBRUSH BuiltControls::Colour(HDC dc, HWND handle) const {
     const ControlDescription& described = *control->description;
     SetTextColor(dc, ToColorRef(described.textColour));
     SetBkColor(dc, ToColorRef(described.backColour));
-    return BackBrush(*control);
+    return BrushOf(described.backColour, control->back);
 }
 
-HBRUSH BuiltControls::BackBrush(const Control& control) {
-    if (control.back) {
-        return control.back.get();
+HBRUSH BuiltWindow::BrushOf(const ::Colour& colour, const BrushHandle& fixed) {
+    if (fixed) {
+        return fixed.get();
     }
-    return GetSysColorBrush(SystemColourIndex(std::get<SystemColour>(control.description->backColour)));
+    return GetSysColorBrush(SystemColourIndex(std::get<SystemColour>(colour)));
 }
 
-void BuiltControls::PaintBackground(HDC dc) const {
+void BuiltWindow::PaintBackground(HDC dc) const {
     RECT client{};
     GetClientRect(window_, &client);
-    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    FillRect(dc, &client, BrushOf(description_.background, background_));
     // In containment order, so that a frame inside another is filled over it.
     for (const ControlDescription& described : description_.controls) {
         if (described.kind != ControlKind::Frame) {
@@ -325,28 +381,26 @@ void BuiltControls::PaintBackground(HDC dc) const {
     }
 }
 
-void BuiltControls::DrawPicture(const DRAWITEMSTRUCT& item) const {
+void BuiltWindow::DrawPicture(const DRAWITEMSTRUCT& item) const {
     const Control* control = Find(item.hwndItem);
     if (!control) {
         return;
     }
-    FillRect(item.hDC, &item.rcItem, BackBrush(*control));
+    FillRect(item.hDC, &item.rcItem, BrushOf(control->description->backColour, control->back));
     if (!control->picture) {
         return;
     }
     BITMAP bitmap{};
     GetObjectW(control->picture.get(), sizeof bitmap, &bitmap);
-    HDC source = CreateCompatibleDC(item.hDC);
-    const HGDIOBJ previous = SelectObject(source, control->picture.get());
+    const MemoryDc source(item.hDC);
+    const SelectedObject picture(source.Get(), control->picture.get());
     const int width = MulDiv(bitmap.bmWidth, dpi_, kBaseDpi);
     const int height = MulDiv(bitmap.bmHeight, dpi_, kBaseDpi);
     if (width == bitmap.bmWidth && height == bitmap.bmHeight) {
-        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0, SRCCOPY);
+        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source.Get(), 0, 0, SRCCOPY);
     } else {
         SetStretchBltMode(item.hDC, HALFTONE);
-        StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source, 0, 0, bitmap.bmWidth,
+        StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source.Get(), 0, 0, bitmap.bmWidth,
                    bitmap.bmHeight, SRCCOPY);
     }
-    SelectObject(source, previous);
-    DeleteDC(source);
 }

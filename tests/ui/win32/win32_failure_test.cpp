@@ -1,0 +1,183 @@
+// What the program does when one of its windows cannot be made: the class taken by another procedure,
+// the window refused, or one of its controls refused, so that its WM_CREATE fails. Each time the user
+// is told once, in French, the program ends with a status that is not 0 instead of waiting for windows
+// that will never come, and the count of open windows stays true. The system is made to refuse through
+// a hook on window creation, as it would when out of resources; the message box is replaced by a
+// recorder, since a box would wait for someone to close it.
+#include "program_texts.h"
+#include "win32_fixture.h"
+
+#include <commctrl.h>
+
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// While it lives, the system refuses to make any window of the class named (case aside).
+class RefusedClass {
+public:
+    explicit RefusedClass(std::wstring className) : className_(std::move(className)) {
+        current_ = this;
+        hook_ = SetWindowsHookExW(WH_CBT, &RefusedClass::Hook, nullptr, GetCurrentThreadId());
+    }
+    ~RefusedClass() {
+        UnhookWindowsHookEx(hook_);
+        current_ = nullptr;
+    }
+    RefusedClass(const RefusedClass&) = delete;
+    RefusedClass& operator=(const RefusedClass&) = delete;
+
+    int Refused() const { return refused_; }
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+        if (code == HCBT_CREATEWND && current_) {
+            wchar_t name[64] = {};
+            GetClassNameW(reinterpret_cast<HWND>(wParam), name, 64);
+            if (CompareStringOrdinal(name, -1, current_->className_.c_str(), -1, TRUE) == CSTR_EQUAL) {
+                ++current_->refused_;
+                return 1;
+            }
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    std::wstring className_;
+    HHOOK hook_ = nullptr;
+    int refused_ = 0;
+    static inline RefusedClass* current_ = nullptr;
+};
+
+// The program's message loop, with a timer that ends it after `patience` with a status of its own if
+// nothing else does: what the loop gives, or 99 when it would have waited for ever.
+int RunMessageLoopFor(UINT patience) {
+    const UINT_PTR timer = SetTimer(nullptr, 0, patience, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
+    const int status = RunMessageLoop();
+    KillTimer(nullptr, timer);
+    return status;
+}
+
+}  // namespace
+
+class Win32Failure : public testing::Test {
+protected:
+    void SetUp() override {
+        SetUnbuiltWindowNotice([this](const std::wstring& text) { notices_.push_back(text); });
+    }
+    void TearDown() override {
+        form_.reset();
+        Pump();
+        TakeQuitRequest();
+        SetUnbuiltWindowNotice(nullptr);
+        EXPECT_EQ(VisibleWindows(), std::vector<std::wstring>());
+        EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
+    }
+
+    void MakeForm() {
+        form_ = std::make_unique<Form1Window>(
+            ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {});
+    }
+    // The user was told once, in the program's words, and the program is on its way to end, not with 0.
+    void ExpectToldAndEnding() {
+        EXPECT_EQ(notices_, std::vector<std::wstring>{ToWide(kUnbuiltWindowText)});
+        const int status = RunMessageLoopFor(3000);
+        EXPECT_NE(status, 0);
+        EXPECT_NE(status, 99) << "the message loop would have waited for ever";
+    }
+
+    std::unique_ptr<Form1Window> form_;
+    std::vector<std::wstring> notices_;
+};
+
+class Win32UnbuiltMainWindow : public Win32Failure, public testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(Win32UnbuiltMainWindow, EndsTheProgram) {
+    {
+        const RefusedClass refused(GetParam());
+        MakeForm();
+        EXPECT_EQ(refused.Refused(), 1);
+    }
+    EXPECT_EQ(form_->Handle(), nullptr);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
+    EXPECT_EQ(FindWindowW(L"OrvelinForm1", nullptr), nullptr);
+    ExpectToldAndEnding();
+}
+
+// The window itself, an entry box, a button or frame, a label.
+INSTANTIATE_TEST_SUITE_P(Refused, Win32UnbuiltMainWindow,
+                         testing::Values(L"OrvelinForm1", L"Edit", L"Button", L"Static"),
+                         [](const testing::TestParamInfo<const wchar_t*>& info) { return ToUtf8(info.param); });
+
+TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountTrue) {
+    MakeForm();
+    ASSERT_TRUE(form_->Handle());
+    form_->Show(SW_SHOWNORMAL);
+    {
+        // Its picture, made after the main window's controls.
+        const RefusedClass refused(L"Static");
+        SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
+        EXPECT_GE(refused.Refused(), 1);
+    }
+    EXPECT_EQ(form_->About(), nullptr);
+    EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
+    ExpectToldAndEnding();
+    // The main window, still counted once, ends the program when it closes.
+    SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
+    EXPECT_EQ(TakeQuitRequest(), 0);
+}
+
+TEST_F(Win32Failure, ClassTakenByAnotherProcedureEndsTheProgram) {
+    MakeForm();
+    ASSERT_TRUE(form_->Handle());
+    // The About window's class, registered first by someone else (an earlier About window's is taken away).
+    UnregisterClassW(L"OrvelinAbout", GetModuleHandleW(nullptr));
+    WNDCLASSEXW other{};
+    other.cbSize = sizeof other;
+    other.lpfnWndProc = &DefWindowProcW;
+    other.hInstance = GetModuleHandleW(nullptr);
+    other.lpszClassName = L"OrvelinAbout";
+    ASSERT_TRUE(RegisterClassExW(&other));
+    SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
+    EXPECT_EQ(form_->About(), nullptr);
+    EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
+    ExpectToldAndEnding();
+    UnregisterClassW(L"OrvelinAbout", GetModuleHandleW(nullptr));
+}
+
+TEST_F(Win32Failure, ProgressWindowThatCannotBeMadeStopsTheRunAndEndsTheProgram) {
+    static LeapingClock leaping;
+    form_ = std::make_unique<Form1Window>(
+        ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {}, leaping);
+    ASSERT_TRUE(form_->Handle());
+    form_->Show(SW_SHOWNORMAL);
+    SetWindowTextW(form_->Controls().Handle("Text3"), L"1");
+    SetWindowTextW(form_->Controls().Handle("Text4"), kEndlessYears);
+    {
+        const RefusedClass refused(PROGRESS_CLASSW);
+        const ProgressWatchdog watchdog(5000);
+        SendMessageW(form_->Controls().Handle("Command1"), BM_CLICK, 0, 0);
+        EXPECT_EQ(refused.Refused(), 1);
+        EXPECT_FALSE(watchdog.Fired());
+    }
+    EXPECT_EQ(form_->Progress(), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    EXPECT_EQ(WindowText(form_->Controls().Handle("Label7")), L"");
+    ExpectToldAndEnding();
+}
+
+TEST_F(Win32Failure, TooltipThatCannotBeMadeEndsTheProgram) {
+    MakeForm();
+    ASSERT_TRUE(form_->Handle());
+    SetWindowTextW(form_->Controls().Handle("Text1"), L"1e400");
+    {
+        const RefusedClass refused(TOOLTIPS_CLASSW);
+        SendMessageW(form_->Controls().Handle("Command1"), BM_CLICK, 0, 0);
+        EXPECT_EQ(refused.Refused(), 1);
+    }
+    EXPECT_EQ(WindowText(form_->Controls().Handle("Label7")), ToWide(kOverflowText));
+    ExpectToldAndEnding();
+}
