@@ -22,6 +22,10 @@ install_missing cmake ninja-build openssl osslsigncode g++-mingw-w64-x86-64 binu
     msitools wixl wine wine64 xvfb xauth
 version=$(cache_value "$unsigned" CMAKE_PROJECT_VERSION)
 author=$(cache_value "$unsigned" ORVELIN_AUTHOR_NAME)
+contact=$(cache_value "$unsigned" ORVELIN_AUTHOR_EMAIL)
+# The program's version record has four numbers: "1.00" is 1.0.0.0.
+IFS=. read -r major minor patch tweak <<<"$version"
+file_version=$((10#$major)).$((10#${minor:-0})).$((10#${patch:-0})).$((10#${tweak:-0}))
 for file in orvelin.exe "orvelin-$version.msi"; do
     [ -f "$unsigned/$file" ] || fail "no $unsigned/$file: run tools/build_windows.sh first"
 done
@@ -101,7 +105,8 @@ osslsigncode remove-signature -in "$exe" -out "$keys/stripped.exe" >/dev/null
 cmp -s "$keys/stripped.exe" "$unsigned/orvelin.exe" \
     || fail "orvelin.exe without its signature is not the unsigned build's"
 ok "orvelin.exe without its signature is the unsigned build's, $(sha256sum "$unsigned/orvelin.exe" | cut -d' ' -f1)"
-cmake -D ORVELIN_MSI_PROJECT_VERSION="$version" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_PROGRAM="$exe" \
+cmake -D ORVELIN_MSI_PROJECT_VERSION="$version" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_CONTACT="$contact" \
+    -D ORVELIN_MSI_FILE_VERSION="$file_version" -D ORVELIN_MSI_PROGRAM="$exe" \
     -D ORVELIN_MSI_ICON="$PWD/resources/orvelin.ico" -D ORVELIN_MSI_OUTPUT="$keys/rebuilt.msi" \
     -P cmake/WindowsInstaller.cmake >"$keys/rebuilt.log" 2>&1 || { cat "$keys/rebuilt.log"; fail "rebuilding the installer"; }
 osslsigncode extract-signature -in "$msi" -out "$keys/msi.sig" >/dev/null
