@@ -1,5 +1,6 @@
 #include "described_window.h"
 
+#include "dpi_functions.h"
 #include "program_resources.h"
 #include "units.h"
 #include "wide_text.h"
@@ -20,7 +21,7 @@ constexpr UINT kSetIcons = WM_APP + 1;
 // The window's rectangle around a client area of the described size at the origin, for a dpi.
 RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extendedStyle, int dpi) {
     RECT frame{0, 0, TwipsToPixels(description.client.width, dpi), TwipsToPixels(description.client.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi));
+    AdjustFrameForDpi(frame, style, extendedStyle, dpi);
     return frame;
 }
 
@@ -28,7 +29,7 @@ RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extend
 
 void DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
     // Made at its size and place for the system's dpi; WM_CREATE corrects both for the window's own.
-    const int dpi = static_cast<int>(GetDpiForSystem());
+    const int dpi = SystemDpi();
     const RECT frame = FrameAround(description_, style, 0, dpi);
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
@@ -80,8 +81,8 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<POINT> topLeft) {
 }
 
 void DescribedWindow::SetIcons(int dpi) {
-    bigIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
-    smallIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
+    bigIcon_ = LoadApplicationIcon(SystemMetricForDpi(SM_CXICON, dpi));
+    smallIcon_ = LoadApplicationIcon(SystemMetricForDpi(SM_CXSMICON, dpi));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     for (const ControlDescription& control : description_.controls) {
@@ -95,7 +96,7 @@ void DescribedWindow::SetIcons(int dpi) {
 LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
-        const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+        const int dpi = WindowDpi(hwnd_);
         controls_.emplace(description_, hwnd_, dpi);
         FitToDpi(dpi, std::nullopt);
         PostMessageW(hwnd_, kSetIcons, 0, 0);
