@@ -34,12 +34,19 @@ const Windows10Functions& Windows10() {
     return newest == DpiFunctionsOf::Windows10 ? functions : none;
 }
 
-// Windows 8.1's, from a DLL that only a system without Windows 10's functions loads for it.
+// Windows 8.1's, from a DLL that only a system without Windows 10's functions loads for it. Windows 7 and
+// 8 have no shcore.dll: it is taken from the system's folder only, never from beside the program (a
+// Windows 7 without the update that knows LOAD_LIBRARY_SEARCH_SYSTEM32 refuses the call, which is as good).
 GetDpiForMonitorFunction Windows81GetDpiForMonitor() {
     if (newest == DpiFunctionsOf::Windows7) {
         return nullptr;
     }
-    static const auto function = LibraryFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
+    static const auto function = [] {
+        HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
+                            reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")))
+                      : nullptr;
+    }();
     return function;
 }
 
