@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # The Windows program's figures, from a mingw-w64 build run under wine, each against a baseline measured
 # in the same run: (a) orvelin.exe's size and the DLLs it imports, all of them Windows' own; (b) its
-# start-up time to a mapped window against bench/minimal_win32.exe's, alternating runs under one Xvfb
-# server and one wine server kept running, timed by the Linux build's startup_probe; (c) the monthly loop
-# against the bare loop under wine; then, for comparison, the same loop ratio natively on Linux.
+# start-up time to a mapped window, and that of the same program without the dpi functions of Windows 8.1
+# and 10 (bench/orvelin_windows7.exe, as on Windows 7), against two baselines: bench/minimal_win32.exe,
+# an empty window, and bench/minimal_controls_win32.exe, the main window's 16 controls made plainly with
+# the program's manifest, which any program with these controls pays; the four alternate, each round in
+# another order, under one Xvfb server and one wine server kept running, timed by the Linux build's
+# startup_probe; (c) the monthly loop against the bare loop under wine; then, for comparison, the same
+# loop ratio natively on Linux.
 # Usage: bench/windows.sh [windows build folder] [linux build folder] [runs]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 win=$(realpath "${1:-$root/build-windows}")
 linux=$(realpath "${2:-$root/build}")
-runs=${3:-21}
+runs=${3:-31}
 source "$root/tools/common.sh"
 [[ $runs =~ ^[0-9]+$ ]] && ((runs >= 2)) || fail "runs must be a number, 2 or more: $runs"
 source "$root/tools/wine.sh"
 
 exe=$win/orvelin.exe
 minimal=$win/bench/minimal_win32.exe
+controls=$win/bench/minimal_controls_win32.exe
+windows7=$win/bench/orvelin_windows7.exe
 loop=$win/bench/plan_loop_ratio.exe
 probe=$linux/bench/startup_probe
-for file in "$exe" "$minimal" "$loop" "$probe"; do
+for file in "$exe" "$minimal" "$controls" "$windows7" "$loop" "$probe"; do
     [ -x "$file" ] || fail "no $file: build both folders first"
 done
 out=$win/bench/windows
@@ -47,7 +53,7 @@ echo
 echo "== start-up under wine, $runs runs of each"
 times=$out/startup.txt
 : >"$times"
-export exe minimal probe runs times wine wineserver
+export exe minimal controls windows7 probe runs times wine wineserver
 # Everything wine starts inherits the descriptors of the program that started it, and its background
 # processes outlive the program: every output goes to a file, never through a pipe.
 # Each run has its limit; the whole, one it cannot pass without a hang somewhere else (xvfb-run waiting
@@ -59,41 +65,52 @@ timeout -k 10 $((120 + 2 * (runs + 1) * 60)) xvfb-run -a -s "-screen 0 1024x768x
     "$wineserver" -p
     trap "\"$wineserver\" -k || true; timeout 60 \"$wineserver\" -w" EXIT
     one=$(dirname "$times")/probe.txt
-    measure() {
-        timeout 60 "$probe" "$wine" "$2" >"$one" 2>&1 || { cat "$one"; echo "no window from $2" >&2; exit 1; }
+    names=(minimal controls orvelin windows7)
+    programs=("$minimal" "$controls" "$exe" "$windows7")
+    measure() {  # $1: name, $2: round, $3: program
+        timeout 60 "$probe" "$wine" "$3" >"$one" 2>&1 || { cat "$one"; echo "no window from $3" >&2; exit 1; }
         # The probe prints last, after its program has gone; anything else in the file is wine'\''s.
-        echo "$1 $(grep -E "^[0-9.]+ -?[0-9]+$" "$one" | tail -n 1)" >>"$times"
+        echo "$1 $2 $(grep -E "^[0-9.]+ -?[0-9]+$" "$one" | tail -n 1)" >>"$times"
     }
-    # One run of each first, so that both start with the background processes up and the files cached.
-    measure warmup-minimal "$minimal"
-    measure warmup-orvelin "$exe"
+    # One run of each first, so that all start with the background processes up and the files cached.
+    for p in 0 1 2 3; do
+        measure "warmup-${names[p]}" -1 "${programs[p]}"
+    done
+    # The rounds take the four in the orders of a balanced Latin square: each is first, second, third and
+    # last once in four rounds, and follows each of the others once.
+    orders=("0 1 3 2" "1 2 0 3" "2 3 1 0" "3 0 2 1")
     for ((i = 0; i < runs; i++)); do
-        # Each goes first every other round, so that neither always follows the other.
-        if ((i % 2 == 0)); then
-            measure minimal "$minimal"
-            measure orvelin "$exe"
-        else
-            measure orvelin "$exe"
-            measure minimal "$minimal"
-        fi
+        for p in ${orders[i % 4]}; do
+            measure "${names[p]}" "$i" "${programs[p]}"
+        done
     done
 ' >"$out/xvfb.log" 2>&1 || { cat "$out/xvfb.log"; fail "the start-up runs did not complete (or not within their limit)"; }
 python3 - "$times" <<'PY'
 import statistics, sys
 runs = {}
+rounds = {}
 for line in open(sys.argv[1]):
-    name, ms, kb = line.split()
+    name, round_, ms, kb = line.split()
     runs.setdefault(name, []).append((float(ms), int(kb)))
-def medians(name):
-    return statistics.median(r[0] for r in runs[name]), statistics.median(r[1] for r in runs[name])
-(bm, bk), (om, ok) = medians("minimal"), medians("orvelin")
-print(f"warm-up runs: minimal {runs['warmup-minimal'][0][0]:.1f} ms, orvelin {runs['warmup-orvelin'][0][0]:.1f} ms")
-print(f"minimal_win32.exe: {bm:7.1f} ms to a mapped window, {bk} kB resident")
-print(f"orvelin.exe:       {om:7.1f} ms to a mapped window, {ok} kB resident")
-quartiles = lambda name: statistics.quantiles([r[0] for r in runs[name]], n=4)
-print("quartiles: minimal {:.1f} to {:.1f} ms, orvelin {:.1f} to {:.1f} ms".format(
-    quartiles("minimal")[0], quartiles("minimal")[2], quartiles("orvelin")[0], quartiles("orvelin")[2]))
-print(f"ratio: time {om / bm:.3f} (limit 1.25), medians of {len(runs['minimal'])} runs")
+    rounds.setdefault(int(round_), {})[name] = float(ms)
+labels = {"minimal": "minimal_win32.exe", "controls": "minimal_controls_win32.exe",
+          "orvelin": "orvelin.exe", "windows7": "orvelin_windows7.exe"}
+medians = {name: statistics.median(r[0] for r in runs[name]) for name in labels}
+print("warm-up runs: " + ", ".join(f"{name} {runs['warmup-' + name][0][0]:.1f} ms" for name in labels))
+for name, label in labels.items():
+    times = [r[0] for r in runs[name]]
+    quartiles = statistics.quantiles(times, n=4)
+    kb = statistics.median(r[1] for r in runs[name])
+    print(f"{label:27} {medians[name]:7.1f} ms to a mapped window (quartiles {quartiles[0]:.1f} to "
+          f"{quartiles[2]:.1f}), {kb} kB resident")
+count = len(runs["orvelin"])
+for program, baseline, limit in [("orvelin", "minimal", 1.25), ("orvelin", "controls", 1.05),
+                                 ("windows7", "minimal", 1.25), ("windows7", "controls", 1.05)]:
+    # The same ratio round by round, each of the two runs taken a few seconds apart: a slower spell of the
+    # machine weighs on both.
+    own = statistics.median(r[program] / r[baseline] for n, r in rounds.items() if n >= 0)
+    print(f"ratio: {labels[program]} / {labels[baseline]} {medians[program] / medians[baseline]:.3f} "
+          f"(goal {limit}), medians of {count} runs; median of the rounds' own ratios {own:.3f}")
 PY
 
 echo

@@ -2,9 +2,11 @@
 # Checks the Windows program from Debian, in build-windows/ (or $1): builds orvelin.exe and its installer
 # (tools/build_windows.sh); reads the compiled resources back (icon, French version record with the
 # project's version and author, manifest, About picture); checks that the executable is one file that
-# needs nothing of mingw's; runs the core's, the description's and the windows' tests under wine, the
-# windows' under a French and an English regional setting; drives the real orvelin.exe with real X input
-# (tests/ui/win32/end_to_end.sh); and installs, starts and uninstalls the package (tools/check_msi.sh).
+# needs nothing of mingw's and imports nothing that Windows 7 SP1 lacks (tools/check_imports.py); runs
+# the core's, the description's and the windows' tests under wine, the windows' under a French and an
+# English regional setting, then without the dpi functions of Windows 10 and 8.1, and at 144 dpi; drives
+# the real orvelin.exe with real X input (tests/ui/win32/end_to_end.sh); and installs, starts and
+# uninstalls the package (tools/check_msi.sh).
 set -euo pipefail
 
 out=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build-windows}")
@@ -36,17 +38,22 @@ echo "$(stat -c %s "$exe") bytes; imports: $dlls"
 grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "orvelin.exe is not a Windows GUI program"
 "$triple-objdump" -h "$exe" | grep -q '\.rsrc' || fail "orvelin.exe has no resources"
 ok "one GUI executable that imports only from Windows"
+# Every function it imports is one of Windows 7 SP1; the later ones are looked up as it runs.
+python3 tools/check_imports.py "$exe" tools/windows7_imports.txt "$triple-objdump" >"$out/imports.txt" ||
+    { cat "$out/imports.txt"; fail "orvelin.exe imports what Windows 7 SP1 lacks (list: $out/imports.txt)"; }
+tail -n 1 "$out/imports.txt"
+ok "it starts on Windows 7 SP1 and later: no import newer"
 
 step "tests under wine"
 wine_prefix "$out/wineprefix"
 start_xvfb "$out"
 wine_limit=30 wine_run "$out/wine-version.txt" --version && cat "$out/wine-version.txt"
-# Each suite takes seconds (the windows' tests about 13 s, the longest): two minutes is a hang.
-run_tests() {  # $1: name, $2: executable, $3: regional setting
+# Each suite takes seconds (the windows' tests about 20 s, the longest): two minutes is a hang.
+run_tests() {  # $1: name, $2: executable, $3: regional setting, then the executable's arguments
     local log=$out/$1.log
     local status=0
     local started=$SECONDS
-    LC_ALL=$3 LANG=$3 wine_limit=120 wine_run "$log" "$2" || status=$?
+    LC_ALL=$3 LANG=$3 wine_limit=120 wine_run "$log" "$2" "${@:4}" || status=$?
     grep -E '^\[(==========|  PASSED  |  FAILED  |  SKIPPED )\]' "$log" || true
     if [ "$status" -ne 0 ]; then
         tail -n 80 "$log"
@@ -65,6 +72,22 @@ run_tests forms_tests "$out/tests/ui/forms/forms_tests.exe" en_US.UTF-8
 run_tests behaviour_tests "$out/tests/ui/behaviour/behaviour_tests.exe" en_US.UTF-8
 run_tests win32_tests_fr "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8
 run_tests win32_tests_en "$out/tests/ui/win32/win32_tests.exe" en_US.UTF-8
+# Once more as on Windows 8.1 and on Windows 7, without the dpi functions they lack, then on a system
+# at 144 dpi (a prefix of its own), where the windows are made at that dpi from the start.
+run_tests win32_tests_windows81 "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 --dpi-functions=windows81
+run_tests win32_tests_windows7 "$out/tests/ui/win32/win32_tests.exe" en_US.UTF-8 --dpi-functions=windows7
+prefix=$WINEPREFIX
+wine_prefix "$out/wineprefix-144"
+wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d 144 /f || fail "the 144 dpi setting could not be written"
+wineserver_wait
+for functions in windows10 windows81 windows7; do
+    arguments=(--gtest_filter='Win32Dpi*')
+    [ "$functions" = windows10 ] || arguments+=("--dpi-functions=$functions")
+    run_tests "win32_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
+done
+timeout -k 5 30 "$wineserver" -k || true
+export WINEPREFIX=$prefix
 
 step "the real orvelin.exe with real X input"
 bash tests/ui/win32/end_to_end.sh "$out"

@@ -1,19 +1,5 @@
-#include "address_opener.h"
-#include "form1_window.h"
-#include "message_loop.h"
-#include "program_resources.h"
+#include "run_program.h"
 
 #include <windows.h>
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) {
-    StartWindowsProgram();
-    Form1Window form(RegionalDecimalSeparator(), SystemAddressOpener());
-    if (!form.Handle()) {
-        // The user has been told.
-        return kUnbuiltWindowStatus;
-    }
-    form.Show(showCommand);
-    // The program ends when its last window closes, About included, or when a window it needs later
-    // cannot be made.
-    return RunMessageLoop();
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand) { return RunProgram(showCommand); }

@@ -1,6 +1,7 @@
 #include "built_window.h"
 
 #include "device_context.h"
+#include "font_faces.h"
 #include "frame_caption.h"
 #include "native_text.h"
 #include "program_resources.h"
@@ -289,11 +290,7 @@ HFONT BuiltWindow::FontOf(const FontSpec& described, int pixels) {
             return font.handle.get();
         }
     }
-    // A negative height asks for the character height without the leading, as a size in points does.
-    FontHandle handle(CreateFontW(-pixels, 0, 0, 0, described.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
-                                  DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                  DEFAULT_PITCH | FF_DONTCARE, ToWide(described.face).c_str()));
-    fonts_.push_back({described, pixels, std::move(handle)});
+    fonts_.push_back({described, pixels, MakeFont(described, pixels)});
     return fonts_.back().handle.get();
 }
 

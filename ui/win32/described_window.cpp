@@ -1,5 +1,6 @@
 #include "described_window.h"
 
+#include "dpi_functions.h"
 #include "native_text.h"
 #include "program_resources.h"
 #include "units.h"
@@ -22,7 +23,7 @@ constexpr UINT kSetIcons = WM_APP + 1;
 // The window's rectangle around a client area of the described size at the origin, for a dpi.
 RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extendedStyle, int dpi) {
     RECT frame{0, 0, TwipsToPixels(description.client.width, dpi), TwipsToPixels(description.client.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, static_cast<UINT>(dpi));
+    AdjustFrameForDpi(frame, style, extendedStyle, dpi);
     return frame;
 }
 
@@ -33,7 +34,7 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
         style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
     }
     // Made at its size and place for the system's dpi; WM_CREATE corrects both for the window's own.
-    const int dpi = static_cast<int>(GetDpiForSystem());
+    const int dpi = SystemDpi();
     const RECT frame = FrameAround(description_, style, 0, dpi);
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
@@ -90,8 +91,8 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
 }
 
 void DescribedWindow::SetIcons(int dpi) {
-    bigIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXICON, static_cast<UINT>(dpi)));
-    smallIcon_ = LoadApplicationIcon(GetSystemMetricsForDpi(SM_CXSMICON, static_cast<UINT>(dpi)));
+    bigIcon_ = LoadApplicationIcon(SystemMetricForDpi(SM_CXICON, dpi));
+    smallIcon_ = LoadApplicationIcon(SystemMetricForDpi(SM_CXSMICON, dpi));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
     for (const ControlDescription& control : description_.controls) {
@@ -128,7 +129,7 @@ void DescribedWindow::PressFocusedButton() {
 LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
-        const int dpi = static_cast<int>(GetDpiForWindow(hwnd_));
+        const int dpi = WindowDpi(hwnd_);
         controls_.emplace(description_, hwnd_, dpi);
         if (!controls_->Complete()) {
             // The window is destroyed with what it has; its creator finds no window.

@@ -19,6 +19,7 @@
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string_view>
 
 namespace {
 
@@ -126,6 +127,22 @@ RECT SuggestedRect(HWND window, const WindowDescription& description, int dpi, P
     return {place.x, place.y, place.x + width, place.y + height};
 }
 
+// The face the system is asked for: "MS Sans Serif" is a bitmap font on Windows, its TrueType successor
+// takes its place; any other face is asked for by its name.
+std::wstring SystemFaceOf(std::string_view described) {
+    return described == "MS Sans Serif" ? L"Microsoft Sans Serif" : ToWide(described);
+}
+
+// The system's size for a dpi, as Windows 10 gives it: the program's own stand-in on older systems must
+// come to the same.
+int SystemMetricAt(int metric, int dpi) {
+    using Function = int(WINAPI*)(int, UINT);
+    static const auto function = reinterpret_cast<Function>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    // Before Windows 10, the sizes of the system's dpi grow with the window's.
+    return function ? function(metric, static_cast<UINT>(dpi)) : MulDiv(GetSystemMetrics(metric), dpi, kBaseDpi);
+}
+
 std::vector<WalkCase> AllCases() {
     std::vector<WalkCase> cases;
     for (const WindowDescription* description : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
@@ -230,7 +247,7 @@ TEST_P(Win32Walk, AsDescribed) {
             ASSERT_TRUE(GetIconInfo(icon, &info));
             BITMAP bitmap{};
             GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-            EXPECT_EQ(bitmap.bmWidth, GetSystemMetricsForDpi(metric, static_cast<UINT>(c.dpi)));
+            EXPECT_EQ(bitmap.bmWidth, SystemMetricAt(metric, c.dpi));
             DeleteObject(info.hbmColor);
             DeleteObject(info.hbmMask);
         }
@@ -260,10 +277,26 @@ TEST_P(Win32Walk, AsDescribed) {
         ASSERT_TRUE(font);
         LOGFONTW logical{};
         GetObjectW(font, sizeof logical, &logical);
-        EXPECT_EQ(std::wstring(logical.lfFaceName), ToWide(described.font->face));
+        EXPECT_EQ(std::wstring(logical.lfFaceName), SystemFaceOf(described.font->face));
         EXPECT_EQ(logical.lfHeight, -PointsToPixels(described.font->points, c.dpi));
         EXPECT_EQ(logical.lfWeight, described.font->bold ? FW_BOLD : FW_NORMAL);
         EXPECT_FALSE(logical.lfItalic);
+        // An outline font drawn with ClearType, never a bitmap font scaled by whole multiples.
+        EXPECT_TRUE(logical.lfOutPrecision == OUT_OUTLINE_PRECIS || logical.lfOutPrecision == OUT_TT_PRECIS)
+            << static_cast<int>(logical.lfOutPrecision);
+        EXPECT_EQ(logical.lfQuality, CLEARTYPE_QUALITY);
+        // What the system draws with it: an outline face, at the character height asked for (ascent and
+        // descent are rounded each on its own).
+        HDC dc = GetDC(control);
+        const HGDIOBJ previous = SelectObject(dc, font);
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(dc, &metrics);
+        wchar_t drawn[LF_FACESIZE] = {};
+        GetTextFaceW(dc, LF_FACESIZE, drawn);
+        SelectObject(dc, previous);
+        ReleaseDC(control, dc);
+        EXPECT_TRUE(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) << "drawn in " << ToUtf8(drawn);
+        EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, -logical.lfHeight, 1) << "drawn in " << ToUtf8(drawn);
     }
 
     const RECT rect = Expected(description, described, c.dpi);
