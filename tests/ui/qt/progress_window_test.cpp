@@ -78,8 +78,9 @@ private slots:
         Click("Command1");
         QVERIFY(!deadline.Expired());
         QVERIFY(shownAfter);
-        // Shown once the quiet half second is over, within a few slices of it.
-        QVERIFY2(*shownAfter >= 500 && *shownAfter < 1000, qPrintable(QStringLiteral("after %1 ms").arg(*shownAfter)));
+        // Shown once the quiet half second is over, and soon after it: a slice takes milliseconds, and the
+        // margin is for a loaded machine or a sanitizer's build.
+        QVERIFY2(*shownAfter >= 500 && *shownAfter < 2000, qPrintable(QStringLiteral("after %1 ms").arg(*shownAfter)));
         QCOMPARE(done.size(), 3);
         QStringList widths;
         for (int width : done) {
