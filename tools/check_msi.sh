@@ -172,7 +172,7 @@ product_code() {
 # $1: a name. Writes what the users have of their own to $work/$1.hkcu and $work/$1.profiles: the
 # registry of the user running wine (its time stamps left out) and the files of every profile.
 user_state() {
-    "$wineserver" -w
+    wineserver_wait
     sed -e 's/^\(\[.*\]\) [0-9]*$/\1/' -e '/^#time=/d' "$WINEPREFIX/user.reg" >"$work/$1.hkcu"
     (cd "$WINEPREFIX/drive_c/users" && find . | LC_ALL=C sort) >"$work/$1.profiles"
 }
@@ -180,6 +180,17 @@ user_state() {
 # false, in the trace of wine's msi (the message itself reaches no log under /qn).
 refused_by() {
     grep -qF "0 <- L\"$2\"" "$work/$1.out"
+}
+# $1: a name; $2: a package; $3: the launch condition that must refuse it; $4, $5: the ProductCode and
+# version that must stay installed. Tries to install the package over what is there, and sets
+# refused_status to msiexec's exit status.
+install_refused() {
+    refused_status=0
+    WINEDEBUG=+msi msiexec "$1" /i "$(windows_path "$2")" || refused_status=$?
+    [ $refused_status -ne 0 ] || fail "msiexec /i of $2 over the installed package succeeded"
+    refused_by "$1" "$3" || fail "$2 was not refused by its condition $3"
+    export_uninstall "$1"
+    only_product "$work/$1.reg" "$4" "$5"
 }
 installed="$WINEPREFIX/drive_c/$install_dir/orvelin.exe"
 user_state before
@@ -265,14 +276,9 @@ other=$work/orvelin-$version-other.msi
 make_package "$version" "$other" "$work/other-build/orvelin.exe"
 other_code=$(product_code "$other")
 [ "$other_code" != "$code" ] || fail "the other build has the same ProductCode $code"
-status=0
-WINEDEBUG=+msi msiexec other /i "$(windows_path "$other")" || status=$?
-[ $status -ne 0 ] || fail "msiexec /i of another build of $version over it succeeded"
-refused_by other "$same_condition" || fail "the other build was not refused by its condition $same_condition"
-export_uninstall other
-only_product "$work/other.reg" "$code" "$msi_version"
+install_refused other "$other" "$same_condition" "$code" "$msi_version"
 cmp -s "$program" "$installed" || fail "$installed is no longer $program"
-ok "msiexec refuses it ($status) by the condition \"$same_condition\", and the first build stays"
+ok "msiexec refuses it ($refused_status) by the condition \"$same_condition\", and the first build stays"
 
 step "version $later_version replaces it"
 later=$work/orvelin-$later_version.msi
@@ -287,13 +293,8 @@ mapfile -t programs < <(find "$WINEPREFIX/drive_c" -iname orvelin.exe)
 ok "one Orvelin $later_msi_version installed, one orvelin.exe, one shortcut"
 
 step "version $version does not replace $later_version"
-status=0
-WINEDEBUG=+msi msiexec older /i "$(windows_path "$package")" || status=$?
-[ $status -ne 0 ] || fail "msiexec /i of $version over $later_version succeeded"
-refused_by older "$newer_condition" || fail "$version was not refused by its condition $newer_condition"
-export_uninstall older
-only_product "$work/older.reg" "$later_code" "$later_msi_version"
-ok "msiexec refuses it ($status) by the condition \"$newer_condition\", and Orvelin $later_msi_version stays"
+install_refused older "$package" "$newer_condition" "$later_code" "$later_msi_version"
+ok "msiexec refuses it ($refused_status) by the condition \"$newer_condition\", and Orvelin $later_msi_version stays"
 
 step "uninstall with msiexec /x"
 # msiexec /x exits with 0 even when nothing was installed: what is left tells.
@@ -323,7 +324,7 @@ set_windows() {
         wine_run "$work/winecfg-$1.reg.out" reg add 'HKLM\System\CurrentControlSet\Control\Windows' /v CSDVersion \
             /t REG_DWORD /d 0 /f
     fi
-    "$wineserver" -w
+    wineserver_wait
 }
 # $1: a msiexec run's name. The Windows it saw, as its log's VersionNT and ServicePackLevel.
 seen_windows() {

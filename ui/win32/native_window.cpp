@@ -2,6 +2,8 @@
 
 #include "message_loop.h"
 
+#include <utility>
+
 int NativeWindow::openProgramWindows_ = 0;
 
 NativeWindow::~NativeWindow() { DestroyQuietly(); }
@@ -92,17 +94,11 @@ LRESULT CALLBACK NativeWindow::Procedure(HWND window, UINT message, WPARAM wPara
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
-        const bool counted = self->counted_;
-        const bool created = self->created_;
-        self->counted_ = false;
-        self->created_ = false;
-        const bool last = counted && --openProgramWindows_ == 0;
+        const bool created = std::exchange(self->created_, false);
+        self->Uncount();
         // Nothing of the object is touched after this: it may be gone.
         if (created) {
             self->Destroyed();
-        }
-        if (last) {
-            PostQuitMessage(0);
         }
         return DefWindowProcW(window, message, wParam, lParam);
     }
