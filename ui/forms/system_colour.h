@@ -7,4 +7,5 @@ enum class SystemColour {
     WindowText,  // text on a window, a label or a box
     ButtonFace,  // dialogs and buttons: the windows' own background
     ButtonText,
+    HotLight,  // links
 };

@@ -53,6 +53,8 @@ QColor ToQColor(const Colour& colour) {
         return palette.color(QPalette::Button);
     case SystemColour::ButtonText:
         return palette.color(QPalette::ButtonText);
+    case SystemColour::HotLight:
+        return palette.color(QPalette::Link);
     }
     return {};
 }

@@ -30,6 +30,8 @@ int SystemColourIndex(SystemColour colour) {
         return COLOR_BTNFACE;
     case SystemColour::ButtonText:
         return COLOR_BTNTEXT;
+    case SystemColour::HotLight:
+        return COLOR_HOTLIGHT;
     }
     return COLOR_BTNFACE;
 }

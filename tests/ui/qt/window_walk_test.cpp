@@ -45,6 +45,8 @@ QColor Expected(const Colour& colour) {
         return {0, 0, 0};
     case SystemColour::ButtonFace:
         return {239, 239, 239};
+    case SystemColour::HotLight:
+        return {0, 0, 255};
     }
     return {};
 }

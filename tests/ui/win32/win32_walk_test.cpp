@@ -55,6 +55,8 @@ COLORREF ToColorRef(const Colour& colour) {
         return GetSysColor(COLOR_BTNFACE);
     case SystemColour::ButtonText:
         return GetSysColor(COLOR_BTNTEXT);
+    case SystemColour::HotLight:
+        return GetSysColor(COLOR_HOTLIGHT);
     }
     return CLR_INVALID;
 }

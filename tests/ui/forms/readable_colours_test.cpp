@@ -1,0 +1,111 @@
+#include "readable_colours.h"
+#include "about_description.h"
+#include "form1_description.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The figures are WCAG 2's formula worked by hand in Python; #767676 is the lightest grey that reaches
+// 4.5:1 on white, #777777 the first that does not.
+struct RatioCase {
+    std::string name;
+    Rgb first;
+    Rgb second;
+    double ratio;
+};
+
+class ContrastRatioTest : public testing::TestWithParam<RatioCase> {};
+
+TEST_P(ContrastRatioTest, IsWcagFormula) {
+    const RatioCase& row = GetParam();
+    EXPECT_NEAR(ContrastRatio(row.first, row.second), row.ratio, 0.005);
+    EXPECT_NEAR(ContrastRatio(row.second, row.first), row.ratio, 0.005);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, ContrastRatioTest,
+                         testing::Values(RatioCase{"BlackOnWhite", {0, 0, 0}, {255, 255, 255}, 21.0},
+                                         RatioCase{"SameColour", {12, 200, 7}, {12, 200, 7}, 1.0},
+                                         RatioCase{"BlackOnPeach", {0, 0, 0}, {255, 224, 192}, 16.675},
+                                         RatioCase{"BlackOnOrange", {0, 0, 0}, {255, 192, 128}, 13.104},
+                                         RatioCase{"RedOnFace", {255, 0, 0}, {240, 240, 240}, 3.509},
+                                         RatioCase{"Grey76OnWhite", {118, 118, 118}, {255, 255, 255}, 4.542},
+                                         RatioCase{"Grey77OnWhite", {119, 119, 119}, {255, 255, 255}, 4.478},
+                                         RatioCase{"LightGreyOnPeach", {230, 230, 230}, {255, 224, 192}, 1.009}),
+                         [](const testing::TestParamInfo<RatioCase>& info) { return info.param.name; });
+
+TEST(RequiredContrast, LargeTextFrom18PointsOr14Bold) {
+    EXPECT_EQ(RequiredContrast(std::nullopt), 4.5);
+    EXPECT_EQ(RequiredContrast(FontSpec{"Arial", 12}), 4.5);
+    EXPECT_EQ(RequiredContrast(FontSpec{"Arial", 17.9}), 4.5);
+    EXPECT_EQ(RequiredContrast(FontSpec{"Arial", 14, false}), 4.5);
+    EXPECT_EQ(RequiredContrast(FontSpec{"Arial", 14, true}), 3.0);
+    EXPECT_EQ(RequiredContrast(FontSpec{"MS Sans Serif", 18}), 3.0);
+}
+
+TEST(ReadableOn, KeepsTextThatReachesTheRatioElseBlackOrWhite) {
+    EXPECT_EQ(ReadableOn({118, 118, 118}, {255, 255, 255}, 4.5), (Rgb{118, 118, 118}));
+    EXPECT_EQ(ReadableOn({119, 119, 119}, {255, 255, 255}, 4.5), (Rgb{0, 0, 0}));
+    EXPECT_EQ(ReadableOn({119, 119, 119}, {255, 255, 255}, 3.0), (Rgb{119, 119, 119}));
+    EXPECT_EQ(ReadableOn({0, 0, 255}, {32, 32, 32}, 4.5), (Rgb{255, 255, 255}));
+    EXPECT_EQ(ReadableOn({230, 230, 230}, {255, 224, 192}, 4.5), (Rgb{0, 0, 0}));
+}
+
+// The schemes the windows are tried in: Windows' default, its high contrast black and white, and a dark
+// desktop that keeps its fixed colours.
+const ColourScheme kDefault{};
+const ColourScheme kHighContrastBlack{.window = {0, 0, 0},
+                                      .windowText = {255, 255, 255},
+                                      .buttonFace = {0, 0, 0},
+                                      .buttonText = {255, 255, 255},
+                                      .hotLight = {128, 128, 255},
+                                      .highContrast = true};
+const ColourScheme kDark{.window = {45, 45, 45},
+                         .windowText = {230, 230, 230},
+                         .buttonFace = {32, 32, 32},
+                         .buttonText = {230, 230, 230},
+                         .hotLight = {100, 160, 255},
+                         .highContrast = false};
+
+TEST(ResolveColours, DefaultSchemeKeepsTheDescribedColours) {
+    const WindowDescription& form = Form1Description();
+    const ResolvedColours banner = ResolveColours(form.Control("Label1"), kDefault);
+    EXPECT_EQ(banner.text, (Rgb{192, 0, 0}));
+    EXPECT_EQ(banner.back, (Rgb{255, 255, 128}));
+    const ResolvedColours rate = ResolveColours(form.Control("Label3"), kDefault);
+    EXPECT_EQ(rate.text, (Rgb{0, 0, 0}));
+    EXPECT_EQ(rate.back, (Rgb{255, 224, 192}));
+    // Red on the face colour is large text, and reaches 3:1.
+    EXPECT_EQ(ResolveColours(AboutDescription().Control("Label5"), kDefault).text, (Rgb{255, 0, 0}));
+    EXPECT_EQ(ResolveBackground(form, kDefault), kDefault.buttonFace);
+}
+
+TEST(ResolveColours, DarkSchemeTextOnFixedColoursTurnsBlackOrWhite) {
+    // The system's light text on the fixed peach, the fixed blue on the dark face.
+    const ResolvedColours rate = ResolveColours(Form1Description().Control("Label3"), kDark);
+    EXPECT_EQ(rate.text, (Rgb{0, 0, 0}));
+    EXPECT_EQ(rate.back, (Rgb{255, 224, 192}));
+    const ResolvedColours credit = ResolveColours(AboutDescription().Control("Label3"), kDark);
+    EXPECT_EQ(credit.text, (Rgb{255, 255, 255}));
+    EXPECT_EQ(credit.back, kDark.buttonFace);
+    // The boxes keep the scheme's own pair.
+    const ResolvedColours box = ResolveColours(Form1Description().Control("Text1"), kDark);
+    EXPECT_EQ(box.text, kDark.windowText);
+    EXPECT_EQ(box.back, kDark.window);
+}
+
+TEST(ResolveColours, HighContrastTakesEveryColourFromTheSystem) {
+    const WindowDescription& form = Form1Description();
+    for (const ControlDescription& control : form.controls) {
+        const ResolvedColours colours = ResolveColours(control, kHighContrastBlack);
+        EXPECT_EQ(colours.back, (Rgb{0, 0, 0})) << control.name;
+        EXPECT_EQ(colours.text, (Rgb{255, 255, 255})) << control.name;
+    }
+    EXPECT_EQ(ResolveBackground(form, kHighContrastBlack), (Rgb{0, 0, 0}));
+    const ResolvedColours address = ResolveColours(AboutDescription().Control("Label5"), kHighContrastBlack);
+    EXPECT_EQ(address.text, kHighContrastBlack.hotLight);
+}
+
+}  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "rgb.h"
+#include "system_colour.h"
+
+// The user's colours as a front end reads them from its system: the colour of each system name, and
+// whether a high-contrast theme is on, in which every colour of the windows is the system's.
+struct ColourScheme {
+    Rgb window{255, 255, 255};
+    Rgb windowText{0, 0, 0};
+    Rgb buttonFace{240, 240, 240};
+    Rgb buttonText{0, 0, 0};
+    Rgb hotLight{0, 102, 204};
+    bool highContrast = false;
+
+    Rgb Of(SystemColour colour) const {
+        switch (colour) {
+        case SystemColour::Window:
+            return window;
+        case SystemColour::WindowText:
+            return windowText;
+        case SystemColour::ButtonFace:
+            return buttonFace;
+        case SystemColour::ButtonText:
+            return buttonText;
+        case SystemColour::HotLight:
+            return hotLight;
+        }
+        return buttonFace;
+    }
+};

@@ -1,0 +1,69 @@
+#include "readable_colours.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The sRGB transfer function undone, as WCAG 2 gives it (its 0.03928 threshold).
+double Linear(std::uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+}
+
+constexpr Rgb kBlack{0, 0, 0};
+constexpr Rgb kWhite{255, 255, 255};
+
+Rgb Resolve(const Colour& colour, const ColourScheme& scheme) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return *rgb;
+    }
+    return scheme.Of(std::get<SystemColour>(colour));
+}
+
+bool OnWindowColour(ControlKind kind) { return kind == ControlKind::EntryBox || kind == ControlKind::Picture; }
+
+}  // namespace
+
+double RelativeLuminance(Rgb colour) {
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
+}
+
+double ContrastRatio(Rgb first, Rgb second) {
+    const double a = RelativeLuminance(first);
+    const double b = RelativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+double RequiredContrast(const std::optional<FontSpec>& font) {
+    const bool large = font && (font->points >= 18.0 || (font->bold && font->points >= 14.0));
+    return large ? 3.0 : 4.5;
+}
+
+Rgb ReadableOn(Rgb text, Rgb back, double required) {
+    if (ContrastRatio(text, back) >= required) {
+        return text;
+    }
+    return ContrastRatio(kBlack, back) >= ContrastRatio(kWhite, back) ? kBlack : kWhite;
+}
+
+ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme) {
+    Rgb text = Resolve(control.textColour, scheme);
+    Rgb back = Resolve(control.backColour, scheme);
+    if (scheme.highContrast) {
+        const bool onWindow = OnWindowColour(control.kind);
+        back = onWindow ? scheme.window : scheme.buttonFace;
+        if (control.role == ControlRole::MailAddress) {
+            text = scheme.hotLight;
+        } else if (control.kind == ControlKind::PushButton) {
+            text = scheme.buttonText;
+        } else {
+            text = onWindow ? scheme.windowText : scheme.buttonText;
+        }
+    }
+    return {ReadableOn(text, back, RequiredContrast(control.font)), back};
+}
+
+Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme) {
+    return scheme.highContrast ? scheme.buttonFace : Resolve(window.background, scheme);
+}

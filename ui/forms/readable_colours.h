@@ -1,0 +1,35 @@
+#pragma once
+
+#include "colour_scheme.h"
+#include "control_description.h"
+#include "window_description.h"
+
+#include <optional>
+
+// How every text of the windows stays readable whatever the user's colours, the same on every front end.
+// A front end reads its system's scheme into a ColourScheme and draws each control in the colours
+// resolved here; it asks again when the scheme changes.
+
+// WCAG 2's relative luminance of an sRGB colour, from 0 (black) to 1 (white).
+double RelativeLuminance(Rgb colour);
+// WCAG 2's contrast ratio of two colours, from 1 to 21, whichever is lighter.
+double ContrastRatio(Rgb first, Rgb second);
+
+// What WCAG AA asks of text in this font against its background: 4.5:1, or 3:1 for large text (18 pt,
+// or 14 pt in bold). Nothing is the system's font, taken as normal text.
+double RequiredContrast(const std::optional<FontSpec>& font);
+// The text colour when it reaches `required` against `back`; otherwise black or white, whichever
+// contrasts more.
+Rgb ReadableOn(Rgb text, Rgb back, double required);
+
+struct ResolvedColours {
+    Rgb text;
+    Rgb back;
+};
+
+// A control's colours in this scheme: as described, or in high contrast the system's colour of the role
+// each plays (an entry box's and a picture's inside is the window colour, everything else stands on the
+// button face; the address is the hot-light colour), the text then made readable on its background.
+ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme);
+// The window's own background in this scheme.
+Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme);
