@@ -36,8 +36,12 @@ echo "$(stat -c %s "$exe") bytes; imports: $dlls"
 # Linked statically, it needs nothing but Windows itself: no libstdc++, libgcc nor winpthread DLL.
 ! grep -Eiq 'libstdc|libgcc|libwinpthread' <<<"$dlls" || fail "orvelin.exe needs mingw's DLLs: $dlls"
 grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "orvelin.exe is not a Windows GUI program"
+# The subsystem version is the oldest Windows the program runs on: 6.1, Windows 7.
+subsystem=$(awk '$1 == "MajorSubsystemVersion" { major = $2 } $1 == "MinorSubsystemVersion" { minor = $2 }
+    END { print major "." minor }' <<<"$headers")
+[ "$subsystem" = 6.1 ] || fail "orvelin.exe names subsystem version $subsystem, not 6.1 (Windows 7)"
 "$triple-objdump" -h "$exe" | grep -q '\.rsrc' || fail "orvelin.exe has no resources"
-ok "one GUI executable that imports only from Windows"
+ok "one GUI executable for Windows 7 (subsystem 6.1) that imports only from Windows"
 # Every function it imports is one of Windows 7 SP1; the later ones are looked up as it runs.
 python3 tools/check_imports.py "$exe" tools/windows7_imports.txt "$triple-objdump" >"$out/imports.txt" ||
     { cat "$out/imports.txt"; fail "orvelin.exe imports what Windows 7 SP1 lacks (list: $out/imports.txt)"; }
