@@ -121,10 +121,20 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes ($(du -h "$deb" | 
 dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Linked libraries found by dpkg-shlibdeps, then the ones loaded or run without linking.
-for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-liberation; do
-    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$dependency" || fail "Depends lacks $dependency"
+# $1: a control field's value, $2: a package; whether the field names it (with or without a version).
+names_package() { tr ',|' '\n\n' <<<"$1" | awk '{ print $1 }' | grep -qxF "$2"; }
+# Linked libraries found by dpkg-shlibdeps, then the ones loaded or run without linking: the X11 platform
+# plugin, xdg-open, the fonts, Qt's French texts.
+for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-liberation \
+    qt6-translations-l10n; do
+    names_package "$depends" "$dependency" || fail "Depends lacks $dependency"
 done
+# The Wayland platform plugin: without it, no start on a Wayland desktop that has no XWayland.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+names_package "$recommends" qt6-wayland || fail "Recommends lacks qt6-wayland"
+# Recommended, not required: an X11-only system may leave it out.
+names_package "$depends" qt6-wayland && fail "Depends names qt6-wayland, which is only recommended"
 [ "$(dpkg-deb -f "$deb" Package)" = orvelin ] || fail "package name is not orvelin"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 ok "control fields as expected"
