@@ -123,7 +123,7 @@ dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # $1: a control field's value, $2: a package; whether the field names it (with or without a version).
-names_package() { tr ',|' '\n\n' <<<"$1" | awk '{ print $1 }' | grep -qxF "$2"; }
+names_package() { tr -s ',|' '\n' <<<"$1" | awk '{ print $1 }' | grep -qxF "$2"; }
 # Linked libraries found by dpkg-shlibdeps, then the ones loaded or run without linking: the X11 platform
 # plugin, xdg-open, the fonts, Qt's French texts.
 for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-liberation \
