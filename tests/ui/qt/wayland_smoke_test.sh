@@ -47,7 +47,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 if [ ! -S "$runtime/$socket" ]; then
-    echo "FAILED: weston did not open its socket within 10 s; its log:"
+    echo "FAILED: weston ended or did not open its socket within 10 s; its log:"
     cat "$runtime/weston.log" 2>/dev/null || true
     exit 1
 fi
