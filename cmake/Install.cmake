@@ -79,10 +79,15 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Orvelin team <contact@orvelin.example>"
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps finds the libraries the program links (Qt, libstdc++, libc); what it loads or runs
-# without linking is listed by hand: the X11/Wayland platform plugins, xdg-open for the "mailto:" link,
-# and Liberation Sans, which stands in for the Windows fonts the windows are laid out with.
+# without linking is listed by hand: the X11 platform plugin, xdg-open for the "mailto:" link, Liberation
+# Sans, which stands in for the Windows fonts the windows are laid out with, and Qt's French texts
+# (qtbase_fr.qm: a box's context menu).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation, qt6-translations-l10n")
+# Qt's Wayland platform plugin is a package of its own: without it the program runs on a Wayland desktop
+# only through XWayland, and cannot start on one that has none. Recommended rather than required, as
+# Debian's Qt programs do, so that an X11-only system need not install it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 
 # Every time in the package (each file's, the archives' own) is the release's date: cpack reads
 # SOURCE_DATE_EPOCH, which this file, read by cpack before it packs, sets (cmake/Reproducible.cmake).

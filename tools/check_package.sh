@@ -3,7 +3,8 @@
 # AppStream metainfo CMake configured validate cleanly, the changelog's newest entry and the metainfo's
 # newest release are the project's version, "cmake --install" and the .deb put every file in its place,
 # the manual page formats without a warning, lintian finds nothing to warn about, and the installed
-# /usr/bin/orvelin opens its "Orvelin" window under Xvfb. The package is removed again at the end.
+# /usr/bin/orvelin opens its "Orvelin" window under Xvfb and on a Wayland compositor with no X server
+# (weston). The package is removed again at the end.
 set -euo pipefail
 
 requested_build=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}")
@@ -15,7 +16,7 @@ app_id=org.orvelin.Orvelin
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 
-install_missing desktop-file-utils appstream dpkg-dev lintian man-db xvfb xauth xdotool x11-utils
+install_missing desktop-file-utils appstream dpkg-dev lintian man-db xvfb xauth xdotool x11-utils weston
 
 # Every file the program installs, relative to the prefix.
 expected=(
@@ -55,7 +56,7 @@ step "build folder $build"
 version=$(cache_value "$build" CMAKE_PROJECT_VERSION)
 # A no-op when the build is up to date; it re-runs the configuration when a CMake file or a configured
 # resource changed.
-cmake --build "$build" --target orvelin orvelin_docs
+cmake --build "$build" --target orvelin orvelin_docs layout_probe
 ok "built, version $version"
 
 step "desktop entry"
@@ -121,10 +122,20 @@ echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes ($(du -h "$deb" | 
 dpkg-deb -I "$deb"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-# Linked libraries found by dpkg-shlibdeps, then the ones loaded or run without linking.
-for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-liberation; do
-    tr ',' '\n' <<<"$depends" | awk '{ print $1 }' | grep -qxF "$dependency" || fail "Depends lacks $dependency"
+# $1: a control field's value, $2: a package; whether the field names it (with or without a version).
+names_package() { tr -s ',|' '\n' <<<"$1" | awk '{ print $1 }' | grep -qxF "$2"; }
+# Linked libraries found by dpkg-shlibdeps, then the ones loaded or run without linking: the X11 platform
+# plugin, xdg-open, the fonts, Qt's French texts.
+for dependency in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins xdg-utils fonts-liberation \
+    qt6-translations-l10n; do
+    names_package "$depends" "$dependency" || fail "Depends lacks $dependency"
 done
+# The Wayland platform plugin: without it, no start on a Wayland desktop that has no XWayland.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+names_package "$recommends" qt6-wayland || fail "Recommends lacks qt6-wayland"
+# Recommended, not required: an X11-only system may leave it out.
+names_package "$depends" qt6-wayland && fail "Depends names qt6-wayland, which is only recommended"
 [ "$(dpkg-deb -f "$deb" Package)" = orvelin ] || fail "package name is not orvelin"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version is not $version"
 ok "control fields as expected"
@@ -162,6 +173,13 @@ for file in "${expected[@]}"; do
 done
 check_tree ""
 ok "dpkg -L orvelin lists every file and each is on disk"
+# What the program loads from its dependencies without linking it: Qt's French texts from the folder Qt
+# looks in, and, as apt installs what a package recommends, the Wayland platform plugin.
+platforms=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/qt6/plugins/platforms
+for file in /usr/share/qt6/translations/qtbase_fr.qm "$platforms/libqwayland-generic.so"; do
+    [ -f "$file" ] || fail "no $file once the package is installed"
+done
+ok "Qt's French texts and the Wayland platform plugin installed with it"
 
 step "start /usr/bin/orvelin under Xvfb"
 # The inner script prints the window's id and class, then ends the program.
@@ -187,6 +205,11 @@ grep -q 'Map State: IsViewable' <<<"$output" || fail "the Orvelin window is not 
 wm_class=$(sed -n 's/^StartupWMClass=//p' "resources/$app_id.desktop")
 grep -q "^WM_CLASS(STRING) = \".*\", \"$wm_class\"\$" <<<"$output" || fail "WM_CLASS does not end with \"$wm_class\""
 ok "a window titled Orvelin was mapped, then closed"
+
+step "start /usr/bin/orvelin on Wayland"
+bash tests/ui/qt/wayland_smoke_test.sh /usr/bin/orvelin "$build/tests/ui/forms/layout_probe" \
+    tests/ui/qt/wayland_log.py || fail "/usr/bin/orvelin did not map its window on weston"
+ok "its window mapped on weston with no X server"
 
 step "remove the package"
 remove_package

@@ -19,3 +19,8 @@ inline constexpr int kProgressSteps = 1000;
 
 // Told the user when one of the program's windows cannot be made; the program ends then.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";
+
+// The language of every text above and of the windows' descriptions; the toolkit's own texts, such as a
+// box's context menu, are shown in it too, whatever the user's regional settings, so that no window
+// mixes two languages. An ISO 639-1 code.
+inline constexpr std::string_view kWindowsLanguage = "fr";
