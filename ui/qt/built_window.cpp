@@ -8,10 +8,12 @@
 #include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
+#include "readable_colours.h"
 #include "units.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,47 +39,41 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
     return Qt::AlignLeft;
 }
 
-// A system colour is the application palette's colour of that name: the inside of entry boxes and
-// pictures is the palette's Base, which Fusion keeps white, not its grey Window.
-QColor ToQColor(const Colour& colour) {
-    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
-        return {rgb->red, rgb->green, rgb->blue};
+QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+// A text shrunk to fit is judged at the size it is drawn, where an 18-point text may have become
+// normal text that needs more contrast.
+std::optional<FontSpec> DrawnFont(const QWidget& widget, const ControlDescription& control) {
+    std::optional<FontSpec> drawn = control.font;
+    if (drawn && control.shrinksToFit) {
+        drawn->points = widget.font().pixelSize() * static_cast<double>(kPointsPerInch) / kBaseDpi;
     }
-    const QPalette palette = QApplication::palette();
-    switch (std::get<SystemColour>(colour)) {
-    case SystemColour::Window:
-        return palette.color(QPalette::Base);
-    case SystemColour::WindowText:
-        return palette.color(QPalette::WindowText);
-    case SystemColour::ButtonFace:
-        return palette.color(QPalette::Button);
-    case SystemColour::ButtonText:
-        return palette.color(QPalette::ButtonText);
-    case SystemColour::HotLight:
-        return palette.color(QPalette::Link);
-    }
-    return {};
+    return drawn;
 }
 
-// Each control carries a whole palette of its own, so that a frame's caption colour never reaches the
-// text of the controls inside it, and fills its own background.
-void SetColours(QWidget& widget, const ControlDescription& control) {
+// Each control carries a palette of its own, so that a frame's caption colour never reaches the text of
+// the controls inside it, and fills its own background. Built afresh from the application's palette each
+// time, so that what a control does not colour itself (edges, selection) follows the scheme too.
+void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme) {
+    const ResolvedColours colours = ResolveColours(control, scheme, DrawnFont(widget, control));
+    const QColor text = ToQColor(colours.text);
+    const QColor back = ToQColor(colours.back);
     QPalette palette = QApplication::palette();
     switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::Frame:
     case ControlKind::Picture:
-        palette.setColor(QPalette::WindowText, ToQColor(control.textColour));
-        palette.setColor(QPalette::Window, ToQColor(control.backColour));
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Window, back);
         widget.setAutoFillBackground(true);
         break;
     case ControlKind::EntryBox:
-        palette.setColor(QPalette::Text, ToQColor(control.textColour));
-        palette.setColor(QPalette::Base, ToQColor(control.backColour));
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Base, back);
         break;
     case ControlKind::PushButton:
-        palette.setColor(QPalette::ButtonText, ToQColor(control.textColour));
-        palette.setColor(QPalette::Button, ToQColor(control.backColour));
+        palette.setColor(QPalette::ButtonText, text);
+        palette.setColor(QPalette::Button, back);
         break;
     case ControlKind::ProgressBar:
         break;
@@ -131,7 +127,8 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
 
 }  // namespace
 
-BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) {
+BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
+    : description_(description), window_(window) {
     window.setObjectName(ToQString(description.name));
     window.setWindowTitle(ToQString(description.title));
     const QSize client(TwipsToPixels(description.client.width, kBaseDpi),
@@ -149,10 +146,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
     if (description.font) {
         window.setFont(ToQFont(description.font));
     }
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, ToQColor(description.background));
-    window.setPalette(background);
-
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = Create(control, byName.at(control.container));
@@ -161,7 +154,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
         if (control.font) {
             widget->setFont(ToQFont(control.font));
         }
-        SetColours(*widget, control);
         widget->setFocusPolicy(TakesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {
             SetText(*widget, control, ToQString(control.text));
@@ -186,6 +178,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
+    // Once every text is set, at the size it is drawn.
+    SetColours(SystemColourScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -193,6 +187,21 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
     }
     if (const ControlDescription* first = description.FirstFocus()) {
         byName.at(first->name)->setFocus();
+    }
+}
+
+void BuiltWindow::Follow(const QEvent& event) {
+    if (event.type() == QEvent::ApplicationPaletteChange) {
+        SetColours(SystemColourScheme());
+    }
+}
+
+void BuiltWindow::SetColours(const ColourScheme& scheme) {
+    QPalette background = QApplication::palette();
+    background.setColor(QPalette::Window, ToQColor(ResolveBackground(description_, scheme)));
+    window_.setPalette(background);
+    for (const auto& [control, widget] : controls_) {
+        SetControlColours(*widget, *control, scheme);
     }
 }
 
@@ -221,6 +230,8 @@ void BuiltWindow::SetText(QWidget& widget, const ControlDescription& control, co
     auto& label = static_cast<QLabel&>(widget);
     if (control.shrinksToFit) {
         SetFittedText(label, text, ToQFont(control.font));
+        // Its size may have changed what its colours must reach.
+        SetControlColours(label, control, SystemColourScheme());
     } else {
         label.setText(text);
     }
