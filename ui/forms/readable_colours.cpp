@@ -48,11 +48,6 @@ Rgb ReadableOn(Rgb text, Rgb back, double required) {
 }
 
 ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme) {
-    return ResolveColours(control, scheme, control.font);
-}
-
-ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme,
-                               const std::optional<FontSpec>& drawn) {
     Rgb text = Resolve(control.textColour, scheme);
     Rgb back = Resolve(control.backColour, scheme);
     if (scheme.highContrast) {
@@ -66,7 +61,7 @@ ResolvedColours ResolveColours(const ControlDescription& control, const ColourSc
             text = onWindow ? scheme.windowText : scheme.buttonText;
         }
     }
-    return {ReadableOn(text, back, RequiredContrast(drawn)), back};
+    return {ReadableOn(text, back, RequiredContrast(control.font)), back};
 }
 
 Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme) {

@@ -31,9 +31,5 @@ struct ResolvedColours {
 // each plays (an entry box's and a picture's inside is the window colour, everything else stands on the
 // button face; the address is the hot-light colour), the text then made readable on its background.
 ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme);
-// The same for a text drawn in another font than described, such as one shrunk to fit its control: it is
-// judged at the size it is drawn, where a large text may have become normal text.
-ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme,
-                               const std::optional<FontSpec>& drawn);
 // The window's own background in this scheme.
 Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme);

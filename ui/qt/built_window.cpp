@@ -41,21 +41,11 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
 
 QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
 
-// A text shrunk to fit is judged at the size it is drawn, where an 18-point text may have become
-// normal text that needs more contrast.
-std::optional<FontSpec> DrawnFont(const QWidget& widget, const ControlDescription& control) {
-    std::optional<FontSpec> drawn = control.font;
-    if (drawn && control.shrinksToFit) {
-        drawn->points = widget.font().pixelSize() * static_cast<double>(kPointsPerInch) / kBaseDpi;
-    }
-    return drawn;
-}
-
 // Each control carries a palette of its own, so that a frame's caption colour never reaches the text of
 // the controls inside it, and fills its own background. Built afresh from the application's palette each
 // time, so that what a control does not colour itself (edges, selection) follows the scheme too.
 void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme) {
-    const ResolvedColours colours = ResolveColours(control, scheme, DrawnFont(widget, control));
+    const ResolvedColours colours = ResolveColours(control, scheme);
     const QColor text = ToQColor(colours.text);
     const QColor back = ToQColor(colours.back);
     QPalette palette = QApplication::palette();
@@ -178,7 +168,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
-    // Once every text is set, at the size it is drawn.
     SetColours(SystemColourScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
@@ -230,8 +219,6 @@ void BuiltWindow::SetText(QWidget& widget, const ControlDescription& control, co
     auto& label = static_cast<QLabel&>(widget);
     if (control.shrinksToFit) {
         SetFittedText(label, text, ToQFont(control.font));
-        // Its size may have changed what its colours must reach.
-        SetControlColours(label, control, SystemColourScheme());
     } else {
         label.setText(text);
     }

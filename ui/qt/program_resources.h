@@ -9,8 +9,8 @@
 class QApplication;
 
 // What the windows take from the program and the system: the style that honours the windows' colours,
-// the user's colours, the program's name and icon, the pictures built into the executable, the user's decimal separator and
-// the program's own folder.
+// the user's colours, the program's name and icon, the pictures built into the executable, the user's
+// decimal separator and the program's own folder.
 
 // Once, before the first window.
 void StartQtProgram(QApplication& app);

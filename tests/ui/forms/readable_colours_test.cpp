@@ -96,15 +96,6 @@ TEST(ResolveColours, DarkSchemeTextOnFixedColoursTurnsBlackOrWhite) {
     EXPECT_EQ(box.back, kDark.window);
 }
 
-TEST(ResolveColours, TextShrunkBelowLargeIsJudgedAsNormalText) {
-    // Red on the dark face is 4.07:1 by hand: enough at the address's 18 points, short of 4.5:1 once
-    // a long address is drawn at 14.
-    const ControlDescription& address = AboutDescription().Control("Label5");
-    EXPECT_EQ(ResolveColours(address, kDark, FontSpec{"MS Sans Serif", 18}).text, (Rgb{255, 0, 0}));
-    EXPECT_EQ(ResolveColours(address, kDark, FontSpec{"MS Sans Serif", 14}).text, (Rgb{255, 255, 255}));
-    EXPECT_EQ(ResolveColours(address, kDark, FontSpec{"MS Sans Serif", 14}).back, kDark.buttonFace);
-}
-
 TEST(ResolveColours, HighContrastTakesEveryColourFromTheSystem) {
     const WindowDescription& form = Form1Description();
     for (const ControlDescription& control : form.controls) {
