@@ -17,9 +17,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include <cstdint>
 #include <limits>
 #include <map>
 
@@ -41,13 +45,47 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
 
 QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
 
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
+}
+
+// The style draws a button's face from its palette's Button colour but not flat in it: Fusion lightens a
+// dark face, shades it from lighter at the top down, and again when the pointer is over it or it is held
+// down. Of the face's colours as drawn in each of those states, down its middle, the one that comes
+// nearest to `text`.
+Rgb NearestDrawnFace(QPushButton& button, Rgb text) {
+    Rgb nearest = ToRgb(button.palette().color(QPalette::Button));
+    double lowest = ContrastRatio(text, nearest);
+    for (const QStyle::State state : {QStyle::State_None, QStyle::State_MouseOver, QStyle::State_Sunken}) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.state |= state;
+        QImage face(button.size(), QImage::Format_RGB32);
+        face.fill(Qt::black);
+        QPainter painter(&face);
+        button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+        painter.end();
+        // Clear of its edges, where the text stands.
+        for (int y = 3; y < face.height() - 3; ++y) {
+            const Rgb seen = ToRgb(QColor(face.pixel(face.width() / 2, y)));
+            if (const double ratio = ContrastRatio(text, seen); ratio < lowest) {
+                lowest = ratio;
+                nearest = seen;
+            }
+        }
+    }
+    return nearest;
+}
+
 // Each control carries a palette of its own, so that a frame's caption colour never reaches the text of
-// the controls inside it, and fills its own background. Built afresh from the application's palette each
-// time, so that what a control does not colour itself (edges, selection) follows the scheme too.
+// the controls inside it, and fills its own background.
 void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme) {
     const ResolvedColours colours = ResolveColours(control, scheme);
     const QColor text = ToQColor(colours.text);
     const QColor back = ToQColor(colours.back);
+    // Built afresh from the application's palette each time, so that what a control does not colour
+    // itself (edges, selection) follows the scheme too.
     QPalette palette = QApplication::palette();
     switch (control.kind) {
     case ControlKind::Label:
@@ -61,10 +99,15 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Base, back);
         break;
-    case ControlKind::PushButton:
-        palette.setColor(QPalette::ButtonText, text);
+    case ControlKind::PushButton: {
         palette.setColor(QPalette::Button, back);
+        widget.setPalette(palette);
+        // Readable on the face as it is drawn, not only on the flat colour it is drawn from.
+        const Rgb face = NearestDrawnFace(static_cast<QPushButton&>(widget), colours.text);
+        palette.setColor(QPalette::ButtonText,
+                         ToQColor(ReadableOn(colours.text, face, RequiredContrast(control.font))));
         break;
+    }
     case ControlKind::ProgressBar:
         break;
     }

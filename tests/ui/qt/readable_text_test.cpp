@@ -73,7 +73,8 @@ const Scheme kSchemes[] = {
     {"default", {}, {}, {}, {}, {}, {}},
     {"high contrast black", {0, 0, 0}, {0, 0, 0}, {255, 255, 255}, {128, 128, 255}, {26, 235, 255}, {0, 0, 0}},
     {"high contrast white", {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, {0, 0, 159}, {55, 0, 110}, {255, 255, 255}},
-    {"dark", {50, 50, 50}, {35, 35, 35}, {220, 220, 220}, {100, 160, 255}, {42, 130, 218}, {255, 255, 255}},
+    // A dim one: its grey text reaches only 4.2:1 on its faces, enough for large text alone.
+    {"dark", {60, 60, 60}, {45, 45, 45}, {160, 160, 160}, {100, 160, 255}, {42, 130, 218}, {255, 255, 255}},
 };
 
 const Scheme& SchemeNamed(const QString& name) {
@@ -99,8 +100,9 @@ struct Measure {
 };
 
 // The text inside `area` of the picture: its ink is every pixel that differs from its row's own colour
-// (a button's face is shaded from top to bottom, a label's is flat); the ink that stands out most is
-// weighed against each pixel of a two-pixel ring around the ink, and the nearest of those counts.
+// (the colour most of the row has: a button's face is shaded from top to bottom, a label's is flat). The
+// ink that stands out most from the colour right around the text is weighed against the own colour of
+// each row of the ink and the two rows either side of it, and the nearest of those counts.
 Measure MeasureText(const QImage& picture, const QRect& area) {
     Measure measure;
     std::map<int, QColor> rowColour;
@@ -141,10 +143,10 @@ Measure MeasureText(const QImage& picture, const QRect& area) {
     }
     measure.ratio = best;
     measure.around = background;
-    for (const QColor& c : around) {
-        if (const double r = Ratio(measure.darkOrLight, c); r < measure.ratio) {
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        if (const double r = Ratio(measure.darkOrLight, rowColour[y]); r < measure.ratio) {
             measure.ratio = r;
-            measure.around = c;
+            measure.around = rowColour[y];
         }
     }
     return measure;
