@@ -25,3 +25,9 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
         std::exchange(unloaded_, nullptr)();
     }
 }
+
+bool AboutWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    controls_.Follow(*event);
+    return handled;
+}

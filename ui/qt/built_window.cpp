@@ -8,16 +8,22 @@
 #include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
+#include "readable_colours.h"
 #include "units.h"
 
 #include <QApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
+#include <cstdint>
 #include <limits>
 #include <map>
 
@@ -37,48 +43,71 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
     return Qt::AlignLeft;
 }
 
-// A system colour is the application palette's colour of that name: the inside of entry boxes and
-// pictures is the palette's Base, which Fusion keeps white, not its grey Window.
-QColor ToQColor(const Colour& colour) {
-    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
-        return {rgb->red, rgb->green, rgb->blue};
-    }
-    const QPalette palette = QApplication::palette();
-    switch (std::get<SystemColour>(colour)) {
-    case SystemColour::Window:
-        return palette.color(QPalette::Base);
-    case SystemColour::WindowText:
-        return palette.color(QPalette::WindowText);
-    case SystemColour::ButtonFace:
-        return palette.color(QPalette::Button);
-    case SystemColour::ButtonText:
-        return palette.color(QPalette::ButtonText);
-    case SystemColour::HotLight:
-        return palette.color(QPalette::Link);
-    }
-    return {};
+QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+Rgb ToRgb(const QColor& colour) {
+    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+            static_cast<std::uint8_t>(colour.blue())};
 }
 
-// Each control carries a whole palette of its own, so that a frame's caption colour never reaches the
-// text of the controls inside it, and fills its own background.
-void SetColours(QWidget& widget, const ControlDescription& control) {
+// The style draws a button's face from its palette's Button colour but not flat in it: Fusion lightens a
+// dark face, shades it from lighter at the top down, and again when the pointer is over it or it is held
+// down. Of the face's colours as drawn in each of those states, down its middle, the one that comes
+// nearest to `text`.
+Rgb NearestDrawnFace(QPushButton& button, Rgb text) {
+    Rgb nearest = ToRgb(button.palette().color(QPalette::Button));
+    double lowest = ContrastRatio(text, nearest);
+    for (const QStyle::State state : {QStyle::State_None, QStyle::State_MouseOver, QStyle::State_Sunken}) {
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.state |= state;
+        QImage face(button.size(), QImage::Format_RGB32);
+        face.fill(Qt::black);
+        QPainter painter(&face);
+        button.style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, &button);
+        painter.end();
+        // Clear of its edges, where the text stands.
+        for (int y = 3; y < face.height() - 3; ++y) {
+            const Rgb seen = ToRgb(QColor(face.pixel(face.width() / 2, y)));
+            if (const double ratio = ContrastRatio(text, seen); ratio < lowest) {
+                lowest = ratio;
+                nearest = seen;
+            }
+        }
+    }
+    return nearest;
+}
+
+// Each control carries a palette of its own, so that a frame's caption colour never reaches the text of
+// the controls inside it, and fills its own background.
+void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme) {
+    const ResolvedColours colours = ResolveColours(control, scheme);
+    const QColor text = ToQColor(colours.text);
+    const QColor back = ToQColor(colours.back);
+    // Built afresh from the application's palette each time, so that what a control does not colour
+    // itself (edges, selection) follows the scheme too.
     QPalette palette = QApplication::palette();
     switch (control.kind) {
     case ControlKind::Label:
     case ControlKind::Frame:
     case ControlKind::Picture:
-        palette.setColor(QPalette::WindowText, ToQColor(control.textColour));
-        palette.setColor(QPalette::Window, ToQColor(control.backColour));
+        palette.setColor(QPalette::WindowText, text);
+        palette.setColor(QPalette::Window, back);
         widget.setAutoFillBackground(true);
         break;
     case ControlKind::EntryBox:
-        palette.setColor(QPalette::Text, ToQColor(control.textColour));
-        palette.setColor(QPalette::Base, ToQColor(control.backColour));
+        palette.setColor(QPalette::Text, text);
+        palette.setColor(QPalette::Base, back);
         break;
-    case ControlKind::PushButton:
-        palette.setColor(QPalette::ButtonText, ToQColor(control.textColour));
-        palette.setColor(QPalette::Button, ToQColor(control.backColour));
+    case ControlKind::PushButton: {
+        palette.setColor(QPalette::Button, back);
+        widget.setPalette(palette);
+        // Readable on the face as it is drawn, not only on the flat colour it is drawn from.
+        const Rgb face = NearestDrawnFace(static_cast<QPushButton&>(widget), colours.text);
+        palette.setColor(QPalette::ButtonText,
+                         ToQColor(ReadableOn(colours.text, face, RequiredContrast(control.font))));
         break;
+    }
     case ControlKind::ProgressBar:
         break;
     }
@@ -131,7 +160,8 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
 
 }  // namespace
 
-BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) {
+BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
+    : description_(description), window_(window) {
     window.setObjectName(ToQString(description.name));
     window.setWindowTitle(ToQString(description.title));
     const QSize client(TwipsToPixels(description.client.width, kBaseDpi),
@@ -149,10 +179,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
     if (description.font) {
         window.setFont(ToQFont(description.font));
     }
-    QPalette background = window.palette();
-    background.setColor(QPalette::Window, ToQColor(description.background));
-    window.setPalette(background);
-
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = Create(control, byName.at(control.container));
@@ -161,7 +187,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
         if (control.font) {
             widget->setFont(ToQFont(control.font));
         }
-        SetColours(*widget, control);
         widget->setFocusPolicy(TakesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {
             SetText(*widget, control, ToQString(control.text));
@@ -186,6 +211,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
+    SetColours(SystemColourScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -193,6 +219,21 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
     }
     if (const ControlDescription* first = description.FirstFocus()) {
         byName.at(first->name)->setFocus();
+    }
+}
+
+void BuiltWindow::Follow(const QEvent& event) {
+    if (event.type() == QEvent::ApplicationPaletteChange) {
+        SetColours(SystemColourScheme());
+    }
+}
+
+void BuiltWindow::SetColours(const ColourScheme& scheme) {
+    QPalette background = QApplication::palette();
+    background.setColor(QPalette::Window, ToQColor(ResolveBackground(description_, scheme)));
+    window_.setPalette(background);
+    for (const auto& [control, widget] : controls_) {
+        SetControlColours(*widget, *control, scheme);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "colour_scheme.h"
 #include "window_description.h"
 
 #include <QFont>
@@ -8,14 +9,23 @@
 #include <utility>
 #include <vector>
 
+class QEvent;
+
 // A window's controls built from its description: every name, rectangle, font, colour, alignment, text,
-// tab stop and pointer comes from there. The window that owns them wires their events by role.
+// tab stop and pointer comes from there. The window that owns them wires their events by role, and hands
+// each of its events to Follow.
 class BuiltWindow {
 public:
     using Control = std::pair<const ControlDescription*, QWidget*>;
 
     // Sets the window's own values and builds every control inside it.
     BuiltWindow(const WindowDescription& description, QWidget& window);
+    BuiltWindow(const BuiltWindow&) = delete;
+    BuiltWindow& operator=(const BuiltWindow&) = delete;
+
+    // Draws the window again in the user's colours when the application's palette has changed: the
+    // desktop's scheme switched while the window is open.
+    void Follow(const QEvent& event);
 
     const std::vector<Control>& Controls() const { return controls_; }
     QWidget* WithRole(ControlRole role) const;
@@ -30,5 +40,10 @@ public:
     static void SetText(QWidget& widget, const ControlDescription& control, const QString& text);
 
 private:
+    // The window and every control in the colours the scheme resolves to.
+    void SetColours(const ColourScheme& scheme);
+
+    const WindowDescription& description_;
+    QWidget& window_;
     std::vector<Control> controls_;
 };

@@ -120,3 +120,9 @@ void Form1Window::closeEvent(QCloseEvent* event) {
         event->ignore();
     }
 }
+
+bool Form1Window::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    controls_.Follow(*event);
+    return handled;
+}

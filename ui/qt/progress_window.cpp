@@ -35,3 +35,9 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     cancelRun_();
 }
+
+bool ProgressWindow::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    controls_.Follow(*event);
+    return handled;
+}

@@ -32,7 +32,8 @@ QRect Pixels(const TwipsRect& rect) {
 }
 
 // What a person sees for a colour: a fixed one as it is; a system one as Fusion's standard palette,
-// which the program installs, has it: white inside boxes and pictures, black text, grey 239 faces.
+// which Qt gives on the offscreen platform, a desktop without a palette of its own, has it: white inside
+// boxes and pictures, black text, grey 239 faces.
 QColor Expected(const Colour& colour) {
     if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
         return {rgb->red, rgb->green, rgb->blue};
