@@ -13,6 +13,8 @@
 #include "units.h"
 #include "win32_fixture.h"
 
+#include <commctrl.h>
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -190,6 +192,17 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
 
 bool HighContrastOn() { return true; }
 
+// Counts the WM_SYSCOLORCHANGE each control hears: the system tells only the top-level windows, and the
+// common controls, which keep colours of their own, ask their window to pass it on.
+std::map<HWND, int> colourChangesHeard;
+LRESULT CALLBACK HearColourChange(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_SYSCOLORCHANGE) {
+        ++colourChangesHeard[control];
+    }
+    return DefSubclassProc(control, message, wParam, lParam);
+}
+constexpr UINT_PTR kHearingId = 0xC0105;
+
 }  // namespace
 
 class Win32Colours : public Form1Fixture, public testing::WithParamInterface<Scheme> {
@@ -248,12 +261,17 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
     SetFocus(Control("Command1"));
     Pump();
 
-    Apply(scheme);
-    const Screen screen;
-
     const std::array<std::pair<const WindowDescription*, const BuiltWindow*>, 3> windows{
         std::pair{&Form1Description(), &form_->Controls()}, std::pair{&AboutDescription(), &about->Controls()},
         std::pair{&ProgressDescription(), &progress_->Controls()}};
+    colourChangesHeard.clear();
+    for (const auto& [description, controls] : windows) {
+        for (const ControlDescription& control : description->controls) {
+            SetWindowSubclass(controls->Handle(control.name), &HearColourChange, kHearingId, 0);
+        }
+    }
+    Apply(scheme);
+    const Screen screen;
     const std::set<COLORREF> systemTexts{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_BTNTEXT),
                                          GetSysColor(COLOR_HOTLIGHT)};
     int measuredTexts = 0;
@@ -269,11 +287,13 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
             EXPECT_EQ(Hex(background), Hex(Named(*named))) << description->name;
         }
         for (const ControlDescription& control : description->controls) {
+            HWND handle = controls->Handle(control.name);
+            ASSERT_TRUE(handle);
+            RemoveWindowSubclass(handle, &HearColourChange, kHearingId);
+            EXPECT_GE(colourChangesHeard[handle], 1) << description->name << "." << control.name;
             if (control.kind == ControlKind::Picture || control.kind == ControlKind::ProgressBar) {
                 continue;
             }
-            HWND handle = controls->Handle(control.name);
-            ASSERT_TRUE(handle);
             RECT area{};
             GetWindowRect(handle, &area);
             // Where the text stands: within a box's edges and a button's edges and focus mark, on a
