@@ -21,6 +21,7 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -33,6 +34,9 @@ struct Scheme {
     // Nothing: the colours the system has.
     std::optional<std::array<COLORREF, 5>> colours;
     bool highContrast = false;
+    // The system makes no brush while the windows take the colours, as when the program has used up
+    // its GDI objects: each colour must show all the same.
+    bool brushesRefused = false;
 };
 
 void PrintTo(const Scheme& scheme, std::ostream* out) { *out << scheme.name; }
@@ -53,6 +57,10 @@ const std::vector<Scheme>& Schemes() {
          std::array<COLORREF, 5>{RGB(32, 32, 32), RGB(240, 240, 240), RGB(45, 45, 48), RGB(235, 235, 235),
                                  RGB(110, 170, 255)},
          false},
+        {"DarkWithBrushesRefused",
+         std::array<COLORREF, 5>{RGB(32, 32, 32), RGB(240, 240, 240), RGB(45, 45, 48), RGB(235, 235, 235),
+                                 RGB(110, 170, 255)},
+         false, true},
     };
     return schemes;
 }
@@ -192,6 +200,39 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
 
 bool HighContrastOn() { return true; }
 
+}  // namespace
+
+// The program's entry for CreateSolidBrush in this executable's import table, through which the windows
+// make their brushes.
+extern "C" HBRUSH(WINAPI* __imp_CreateSolidBrush)(COLORREF);
+
+namespace {
+
+// While it lives, every brush the windows ask for is refused.
+class RefusedBrushes {
+public:
+    RefusedBrushes() { saved_ = Swap(&Refuse); }
+    ~RefusedBrushes() { Swap(saved_); }
+    RefusedBrushes(const RefusedBrushes&) = delete;
+    RefusedBrushes& operator=(const RefusedBrushes&) = delete;
+
+private:
+    using Function = HBRUSH(WINAPI*)(COLORREF);
+    static HBRUSH WINAPI Refuse(COLORREF) {
+        SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+        return nullptr;
+    }
+    static Function Swap(Function with) {
+        DWORD protection = 0;
+        VirtualProtect(&__imp_CreateSolidBrush, sizeof with, PAGE_READWRITE, &protection);
+        const Function before = std::exchange(__imp_CreateSolidBrush, with);
+        VirtualProtect(&__imp_CreateSolidBrush, sizeof with, protection, &protection);
+        return before;
+    }
+
+    Function saved_ = nullptr;
+};
+
 // Counts the WM_SYSCOLORCHANGE each control hears: the system tells only the top-level windows, and the
 // common controls, which keep colours of their own, ask their window to pass it on.
 std::map<HWND, int> colourChangesHeard;
@@ -228,6 +269,11 @@ protected:
     void Apply(const Scheme& scheme) {
         if (scheme.colours) {
             SetSysColors(static_cast<int>(kSchemeColours.size()), kSchemeColours.data(), scheme.colours->data());
+        }
+        std::optional<RefusedBrushes> refused;
+        if (scheme.brushesRefused) {
+            refused.emplace();
+            EXPECT_EQ(CreateSolidBrush(RGB(1, 2, 3)), nullptr);
         }
         TellEveryWindow(WM_SYSCOLORCHANGE, 0);
         if (scheme.highContrast) {
