@@ -6,6 +6,7 @@
 #include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
+#include "system_scheme.h"
 #include "text_fit.h"
 #include "units.h"
 
@@ -19,29 +20,7 @@ namespace {
 
 constexpr int kFirstControlId = 100;
 
-// The system's colours are those of the same name in the user's settings.
-int SystemColourIndex(SystemColour colour) {
-    switch (colour) {
-    case SystemColour::Window:
-        return COLOR_WINDOW;
-    case SystemColour::WindowText:
-        return COLOR_WINDOWTEXT;
-    case SystemColour::ButtonFace:
-        return COLOR_BTNFACE;
-    case SystemColour::ButtonText:
-        return COLOR_BTNTEXT;
-    case SystemColour::HotLight:
-        return COLOR_HOTLIGHT;
-    }
-    return COLOR_BTNFACE;
-}
-
-COLORREF ToColorRef(const Colour& colour) {
-    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
-        return RGB(rgb->red, rgb->green, rgb->blue);
-    }
-    return GetSysColor(SystemColourIndex(std::get<SystemColour>(colour)));
-}
+COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 const wchar_t* ClassOf(ControlKind kind) {
     switch (kind) {
@@ -173,9 +152,6 @@ LRESULT CALLBACK PressAndRelease(HWND label, UINT message, WPARAM wParam, LPARAM
 
 BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
     : description_(description), window_(window), dpi_(dpi) {
-    if (std::holds_alternative<Rgb>(description.background)) {
-        background_.reset(CreateSolidBrush(ToColorRef(description.background)));
-    }
     // Created in tab order, so that the tab key follows it (the order of the windows is the dialog
     // manager's tab order) and each label comes right before the box it names, as screen readers expect.
     std::vector<const ControlDescription*> order;
@@ -197,10 +173,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         if (!handle) {
             return;
         }
-        Control built{control, handle, nullptr, nullptr};
-        if (std::holds_alternative<Rgb>(control->backColour)) {
-            built.back.reset(CreateSolidBrush(ToColorRef(control->backColour)));
-        }
+        Control built{control, handle, nullptr, nullptr, {}};
         switch (control->kind) {
         case ControlKind::Frame:
             SetWindowSubclass(handle, &PaintFrame, 0, static_cast<DWORD_PTR>(dpi));
@@ -235,6 +208,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         // Not drawn yet: the window is not shown.
         SetFont(controls_.back(), text, false);
     }
+    UseScheme(ReadSystemScheme());
     complete_ = true;
 }
 
@@ -345,37 +319,45 @@ void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
     SetWindowTextW(handle, std::wstring(text).c_str());
 }
 
+void BuiltWindow::UseScheme(const ColourScheme& scheme) {
+    background_ = ResolveBackground(description_, scheme);
+    backgroundBrush_.reset(CreateSolidBrush(ToColorRef(background_)));
+    for (Control& control : controls_) {
+        control.colours = ResolveColours(*control.description, scheme);
+        control.back.reset(CreateSolidBrush(ToColorRef(control.colours.back)));
+    }
+}
+
 HBRUSH BuiltWindow::Colour(HDC dc, HWND handle) const {
     const Control* control = Find(handle);
     if (!control) {
         return nullptr;
     }
-    const ControlDescription& described = *control->description;
-    SetTextColor(dc, ToColorRef(described.textColour));
-    SetBkColor(dc, ToColorRef(described.backColour));
-    return BrushOf(described.backColour, control->back);
+    SetTextColor(dc, ToColorRef(control->colours.text));
+    SetBkColor(dc, ToColorRef(control->colours.back));
+    return BrushOf(dc, control->back, control->colours.back);
 }
 
-HBRUSH BuiltWindow::BrushOf(const ::Colour& colour, const BrushHandle& fixed) {
-    if (fixed) {
-        return fixed.get();
+HBRUSH BuiltWindow::BrushOf(HDC dc, const BrushHandle& brush, Rgb colour) {
+    if (brush) {
+        return brush.get();
     }
-    return GetSysColorBrush(SystemColourIndex(std::get<SystemColour>(colour)));
+    SetDCBrushColor(dc, ToColorRef(colour));
+    return static_cast<HBRUSH>(GetStockObject(DC_BRUSH));
 }
 
 void BuiltWindow::PaintBackground(HDC dc) const {
     RECT client{};
     GetClientRect(window_, &client);
-    FillRect(dc, &client, BrushOf(description_.background, background_));
+    FillRect(dc, &client, BrushOf(dc, backgroundBrush_, background_));
     // In containment order, so that a frame inside another is filled over it.
     for (const ControlDescription& described : description_.controls) {
         if (described.kind != ControlKind::Frame) {
             continue;
         }
-        const Control* control = Find(Handle(described.name));
-        if (control && control->back) {
+        if (const Control* control = Find(Handle(described.name))) {
             const RECT rect = ToRect(ToPixels(description_.InClientArea(described), dpi_));
-            FillRect(dc, &rect, control->back.get());
+            FillRect(dc, &rect, BrushOf(dc, control->back, control->colours.back));
         }
     }
 }
@@ -385,7 +367,7 @@ void BuiltWindow::DrawPicture(const DRAWITEMSTRUCT& item) const {
     if (!control) {
         return;
     }
-    FillRect(item.hDC, &item.rcItem, BrushOf(control->description->backColour, control->back));
+    FillRect(item.hDC, &item.rcItem, BrushOf(item.hDC, control->back, control->colours.back));
     if (!control->picture) {
         return;
     }

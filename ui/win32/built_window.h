@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdi_handles.h"
+#include "readable_colours.h"
 #include "window_description.h"
 
 #include <windows.h>
@@ -35,14 +36,17 @@ public:
 
     // Moves, sizes and sets the fonts of every control for a new dpi.
     void Layout(int dpi);
+    // Every colour of the window and its controls, and their brushes, for the user's colours: the
+    // window is built with the system's scheme of the moment, and given the new one when it changes.
+    void UseScheme(const ColourScheme& scheme);
     // WM_CTLCOLORSTATIC and WM_CTLCOLOREDIT: the control's text and background colours into `dc`; gives
     // the background brush.
     HBRUSH Colour(HDC dc, HWND control) const;
-    // WM_ERASEBKGND: the window's background in its described colour, and each frame's inside, which a
-    // group box leaves to its window.
+    // WM_ERASEBKGND: the window's background in its colour, and each frame's inside, which a group box
+    // leaves to its window.
     void PaintBackground(HDC dc) const;
-    // WM_DRAWITEM of a picture: its picture from the top-left corner, scaled with the dpi only, on the
-    // system's window colour.
+    // WM_DRAWITEM of a picture: its picture from the top-left corner, scaled with the dpi only, on its
+    // background colour.
     void DrawPicture(const DRAWITEMSTRUCT& item) const;
     // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
     void SetText(HWND control, std::wstring_view text);
@@ -51,8 +55,9 @@ private:
     struct Control {
         const ControlDescription* description;
         HWND handle;
-        BrushHandle back;  // for a fixed background colour
+        BrushHandle back;  // of colours.back
         BitmapHandle picture;
+        ResolvedColours colours;
     };
     struct Font {
         FontSpec described;
@@ -60,8 +65,9 @@ private:
         FontHandle handle;
     };
 
-    // The fixed colour's brush when there is one, else the system's of that name.
-    static HBRUSH BrushOf(const ::Colour& colour, const BrushHandle& fixed);
+    // The brush made for `colour`, or, when the system could not make it, the device context's own brush
+    // in that colour.
+    static HBRUSH BrushOf(HDC dc, const BrushHandle& brush, Rgb colour);
     Control* Find(HWND handle);
     const Control* Find(HWND handle) const;
     // One font for each face, size and weight the window uses, kept while the window lives: the controls
@@ -73,7 +79,8 @@ private:
     HWND window_;
     int dpi_;
     bool complete_ = false;
-    BrushHandle background_;  // for a fixed background colour
+    Rgb background_{};
+    BrushHandle backgroundBrush_;
     std::vector<Control> controls_;
     std::vector<Font> fonts_;
 };

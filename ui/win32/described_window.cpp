@@ -3,6 +3,7 @@
 #include "dpi_functions.h"
 #include "native_text.h"
 #include "program_resources.h"
+#include "system_scheme.h"
 #include "units.h"
 
 #include <windowsx.h>
@@ -103,6 +104,14 @@ void DescribedWindow::SetIcons(int dpi) {
     }
 }
 
+void DescribedWindow::FollowScheme() {
+    if (!controls_) {
+        return;
+    }
+    controls_->UseScheme(ReadSystemScheme());
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void DescribedWindow::Command(int id, HWND from, UINT code) {
     if (!from) {
         // The dialog manager's keys.
@@ -156,6 +165,18 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     case kSetIcons:
         SetIcons(controls_->Dpi());
         return 0;
+    case WM_SYSCOLORCHANGE:
+        // The common controls learn of it only from their window.
+        for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+            SendMessageW(child, WM_SYSCOLORCHANGE, wParam, lParam);
+        }
+        FollowScheme();
+        return 0;
+    case WM_SETTINGCHANGE:
+        if (wParam == SPI_SETHIGHCONTRAST) {
+            FollowScheme();
+        }
+        break;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLOREDIT:
         if (HBRUSH brush = controls_->Colour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam))) {

@@ -44,6 +44,8 @@ private:
     void PressFocusedButton();
     // The window's icons and the icon pointer, at the sizes of the dpi.
     void SetIcons(int dpi);
+    // The user's colours have changed: the window and its controls take them, and are drawn again.
+    void FollowScheme();
 
     const WindowDescription& description_;
     std::optional<BuiltWindow> controls_;

@@ -172,7 +172,7 @@ protected:
         for (std::size_t i = 0; i < kNamedColours.size(); ++i) {
             saved_[i] = GetSysColor(kNamedColours[i]);
         }
-        const std::array<COLORREF, 4> apart{RGB(250, 250, 235), RGB(20, 60, 20), RGB(205, 200, 230), RGB(110, 20, 40)};
+        const std::array<COLORREF, 4> apart{RGB(250, 250, 235), RGB(20, 60, 20), RGB(235, 230, 250), RGB(110, 20, 40)};
         SetSysColors(static_cast<int>(kNamedColours.size()), kNamedColours.data(), apart.data());
     }
     static void TearDownTestSuite() {

@@ -1,0 +1,33 @@
+#include "system_scheme.h"
+
+#include <windows.h>
+
+namespace {
+
+bool SystemHighContrast() {
+    HIGHCONTRASTW settings{};
+    settings.cbSize = sizeof settings;
+    // A system that cannot say has no high-contrast theme on.
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof settings, &settings, 0) &&
+           (settings.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
+HighContrastQuery highContrastQuery = &SystemHighContrast;
+
+Rgb SystemRgb(int index) {
+    const COLORREF colour = GetSysColor(index);
+    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
+}
+
+}  // namespace
+
+ColourScheme ReadSystemScheme() {
+    return {.window = SystemRgb(COLOR_WINDOW),
+            .windowText = SystemRgb(COLOR_WINDOWTEXT),
+            .buttonFace = SystemRgb(COLOR_BTNFACE),
+            .buttonText = SystemRgb(COLOR_BTNTEXT),
+            .hotLight = SystemRgb(COLOR_HOTLIGHT),
+            .highContrast = highContrastQuery()};
+}
+
+void UseHighContrastQuery(HighContrastQuery query) { highContrastQuery = query ? query : &SystemHighContrast; }
