@@ -8,6 +8,7 @@
 #include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
+#include "system_scheme.h"
 #include "readable_colours.h"
 #include "units.h"
 
@@ -211,7 +212,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
-    SetColours(SystemColourScheme());
+    SetColours(ReadSystemScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -224,7 +225,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
 
 void BuiltWindow::Follow(const QEvent& event) {
     if (event.type() == QEvent::ApplicationPaletteChange) {
-        SetColours(SystemColourScheme());
+        SetColours(ReadSystemScheme());
     }
 }
 

@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPalette>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
@@ -32,8 +31,6 @@ void LoadToolkitTexts(QApplication& app) {
 
 }  // namespace
 
-#include <cstdint>
-
 void StartQtProgram(QApplication& app) {
     // Fusion draws group boxes, labels and buttons with the palette's colours whatever the desktop's
     // style. The palette stays the desktop's, dark or high-contrast as the user chose it, and follows it
@@ -46,26 +43,6 @@ void StartQtProgram(QApplication& app) {
     // Decoded once the event loop runs, after the first window is on its way to the screen: title bars
     // take the icon a moment later, and the window does not wait for it.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-}
-
-ColourScheme SystemColourScheme() {
-    auto rgb = [](const QColor& colour) {
-        return Rgb{static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-                   static_cast<std::uint8_t>(colour.blue())};
-    };
-    // The inside of entry boxes and pictures is the palette's Base, which Fusion keeps white, not its grey
-    // Window; the windows' own face is its Button. Qt tells no high-contrast theme apart on Linux: a
-    // high-contrast desktop's palette is followed like any other, and every fixed colour is kept, its text
-    // made readable on it.
-    const QPalette palette = QApplication::palette();
-    ColourScheme scheme;
-    scheme.window = rgb(palette.color(QPalette::Base));
-    scheme.windowText = rgb(palette.color(QPalette::WindowText));
-    scheme.buttonFace = rgb(palette.color(QPalette::Button));
-    scheme.buttonText = rgb(palette.color(QPalette::ButtonText));
-    scheme.hotLight = rgb(palette.color(QPalette::Link));
-    scheme.highContrast = false;
-    return scheme;
 }
 
 QPixmap LoadPicture(const QString& path, const char* format) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "colour_scheme.h"
-
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -9,14 +7,11 @@
 class QApplication;
 
 // What the windows take from the program and the system: the style that honours the windows' colours,
-// the user's colours, the program's name and icon, the pictures built into the executable, the user's
+// the program's name and icon, the pictures built into the executable, the user's
 // decimal separator and the program's own folder.
 
 // Once, before the first window.
 void StartQtProgram(QApplication& app);
-
-// The user's colours, as the application's palette has them now.
-ColourScheme SystemColourScheme();
 
 // A picture of the program's resources in a known format.
 QPixmap LoadPicture(const QString& path, const char* format);
