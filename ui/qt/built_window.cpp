@@ -8,8 +8,8 @@
 #include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
-#include "system_scheme.h"
 #include "readable_colours.h"
+#include "system_scheme.h"
 #include "units.h"
 
 #include <QApplication>
