@@ -7,12 +7,12 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BUILD_DIR:-$root/build}
 
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
-# xdg-open), and the X server and tools of the window tests.
+# xdg-open), and the X server, window manager and tools of the window tests.
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation xdg-utils
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
 )
 
 install_missing() {
