@@ -237,10 +237,16 @@ private slots:
         QTimer::singleShot(0, form_.get(), [this] { Click("Command1"); });
         QTimer::singleShot(10000, qApp, [&] {
             endedByTheLastWindow = false;
-            QCoreApplication::quit();
+            // Not quit(), which asks each window to close and is refused by one that ignores its close:
+            // the run is stopped and the loop left.
+            if (form_->Progress()) {
+                form_->Progress()->windowHandle()->close();
+            }
+            QCoreApplication::exit(1);
         });
-        QCOMPARE(QApplication::exec(), 0);
+        const int status = QApplication::exec();
         QVERIFY(endedByTheLastWindow);
+        QCOMPARE(status, 0);
         QVERIFY(hiddenAtOnce);
         QCOMPARE(form_->Progress(), nullptr);
         QCOMPARE(VisibleWindows(), QStringList());
