@@ -3,9 +3,9 @@
 # person does, with X clicks and keys and the window manager's close. During the run a click on "A
 # Propos", a click in the first box and a figure typed change nothing the main window shows and open
 # nothing, and the progress window stays above the main window with the keyboard: Escape, then its close
-# box, each end a run and leave the main window. Then the main window's close box during a run ends the
-# run and the program within a second, with status 0. Positions come from the windows' description,
-# through layout_probe.
+# box, each end a run and leave the main window as it was before the run, the focus on "Calculer". Then
+# the main window's close box during a run ends the run and the program within a second, with status 0.
+# Positions come from the windows' description, through layout_probe.
 # Usage: long_run_test.sh PROGRAM LAYOUT_PROBE
 set -euo pipefail
 program=$1
@@ -26,7 +26,7 @@ export program work band calculate_x calculate_y about_x about_y capital_x capit
 timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     set -euo pipefail
     # Its own complaints (no Debian menu) go to a log the test leaves alone.
-    timeout 90 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml 2>"$work/openbox.log" &
+    timeout 90 openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml >"$work/openbox.log" 2>&1 &
     wm=$!
     pid=
     trap "kill \$wm \$pid 2>/dev/null || true" EXIT
@@ -35,7 +35,8 @@ timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
 
     "$program" &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n 1)
+    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n 1) ||
+        { echo "no main window within 30 s"; exit 1; }
     echo "window $window mapped under $(wmctrl -m | sed -n "s/^Name: //p")"
     shown() { xdotool search --onlyvisible --name "$1" 2>/dev/null | wc -l; }
     enter() { xdotool mousemove --window "$window" "$1" "$2" click 1 key ctrl+a type "$3"; }
@@ -57,6 +58,15 @@ timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
         return 1
     }
     band() { import -window "$window" -crop "$band" +repage "$work/$1.png"; }
+    same() {
+        differing=$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 || true)
+        [ "$differing" = 0 ] || { echo "$differing pixels of the main window changed $3"; exit 1; }
+    }
+
+    # The band as the user left it, the pointer on "Calculer".
+    xdotool mousemove --window "$window" "$calculate_x" "$calculate_y"
+    sleep 0.5
+    band idle
 
     start_run
     band before
@@ -65,9 +75,7 @@ timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     xdotool type --delay 20 "5"
     sleep 1
     band after
-    differing=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1 || true)
-    [ "$differing" = 0 ] ||
-        { echo "a click and a key changed $differing pixels of the main window during the run"; exit 1; }
+    same before after "during the run under a click and a key"
     [ "$(shown "^Form2\$")" -eq 0 ] || { echo "A Propos opened its window during the run"; exit 1; }
     echo "a click on A Propos, a click in the first box and a figure typed changed nothing"
     # Bottom to top.
@@ -79,6 +87,12 @@ timeout 100 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
     run_ended || { echo "Escape after the clicks did not end the run within 10 s"; exit 1; }
     kill -0 $pid || { echo "the program ended with its run"; exit 1; }
     echo "the progress window stayed above the main window, and Escape ended the run"
+    # The focus back on "Calculer", the first box untouched.
+    xdotool mousemove --window "$window" "$calculate_x" "$calculate_y"
+    sleep 0.5
+    band ended
+    same idle ended "from before the run to after it"
+    echo "the main window is as it was before the run"
 
     start_run
     wmctrl -i -c "$progress"
