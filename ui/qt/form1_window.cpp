@@ -131,7 +131,8 @@ void Form1Window::closeEvent(QCloseEvent* event) {
 bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
     // Only installed during a run. What a person's mouse, keyboard, pen or finger sends to this window,
     // its controls or their shortcuts goes nowhere; everything else, the close among it, and the other
-    // windows' input go on as usual.
+    // windows' input go on as usual. The window system's events are stopped at this window's QWindow,
+    // before Qt hands them on: by the time a control sees a press, Qt has already given it the focus.
     QObject* object = watched;
     while (object && object != windowHandle() && !object->isWidgetType()) {
         object = object->parent();
