@@ -7,13 +7,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BUILD_DIR:-$root/build}
 
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
-# xdg-open, Qt's French texts), the X server and tools of the window tests, and the Wayland compositor
-# with Qt's Wayland platform for the Wayland smoke test.
+# xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
+# Wayland compositor with Qt's Wayland platform for the Wayland smoke test.
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation xdg-utils qt6-translations-l10n
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     weston qt6-wayland
 )
 

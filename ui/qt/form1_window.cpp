@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -69,10 +70,16 @@ void Form1Window::CloseProgress() {
     }
 }
 
-void Form1Window::EnableMainWindow(bool) {
-    // Nothing to do: the progress window is modal to this window, so Qt already keeps the mouse and the
-    // keyboard from it while that window shows, and this window's controls keep their colours instead
-    // of all turning grey for a moment; the About window, which this window does not own, stays usable.
+void Form1Window::EnableMainWindow(bool enabled) {
+    // Held back by hand rather than by Qt's modality, which would also drop the close that the window
+    // manager sends when the user closes this window during a run; and rather than by disabling, which
+    // would turn every control grey for the run. Watched at the application, since a shortcut reaches
+    // its control without passing through this window first.
+    if (enabled) {
+        qApp->removeEventFilter(this);
+    } else {
+        qApp->installEventFilter(this);
+    }
 }
 
 void Form1Window::LetEventsThrough() { QCoreApplication::processEvents(); }
@@ -125,4 +132,59 @@ bool Form1Window::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     controls_.Follow(*event);
     return handled;
+}
+
+bool Form1Window::eventFilter(QObject* watched, QEvent* event) {
+    // Only installed during a run. What a person's mouse, keyboard, pen or finger sends to this window,
+    // its controls or their shortcuts goes nowhere; everything else, the close among it, and the other
+    // windows' input go on as usual. The window system's events are stopped at this window's QWindow,
+    // before Qt hands them on: by the time a control sees a press, Qt has already given it the focus.
+    QObject* object = watched;
+    while (object && object != windowHandle() && !object->isWidgetType()) {
+        object = object->parent();
+    }
+    if (!object || (object != windowHandle() && static_cast<QWidget*>(object)->window() != this)) {
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        // A window manager gives this window the keyboard when it is clicked; the keyboard belongs to the
+        // progress window, whose Escape and Space end the run.
+        if (watched == this && progress_ && progress_->isVisible()) {
+            progress_->activateWindow();
+        }
+        return false;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::Enter:
+    case QEvent::Leave:
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove:
+    case QEvent::HoverLeave:
+    case QEvent::ToolTip:
+    case QEvent::ContextMenu:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::NativeGesture:
+    case QEvent::Gesture:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -11,7 +11,6 @@
 
 ProgressWindow::ProgressWindow(QWidget& owner, std::function<void()> cancelRun)
     : QWidget(&owner, Qt::Dialog), cancelRun_(std::move(cancelRun)), controls_(ProgressDescription(), *this) {
-    setWindowModality(Qt::WindowModal);
     // Over the middle of its owner, where the eye already is.
     move(owner.geometry().center() - rect().center());
     connect(controls_.WithRole<QPushButton>(ControlRole::CancelRun), &QPushButton::clicked, this,

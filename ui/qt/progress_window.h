@@ -7,8 +7,10 @@
 #include <functional>
 
 // The window of a long calculation, built from ProgressDescription(): what is being done, how far it has
-// got, and "Annuler". A dialog over its owner and modal to that window alone, so that the About window
-// stays usable; "Annuler", Escape and its close box all ask for the run to stop, and the run closes it.
+// got, and "Annuler". A dialog over its owner, which the window manager keeps above it, and without Qt's
+// modality, which would drop the close of the owner: the owner holds its own input back during the run,
+// and the About window stays usable. "Annuler", Escape and its close box all ask for the run to stop,
+// and the run closes it.
 class ProgressWindow : public QWidget {
     Q_OBJECT
 

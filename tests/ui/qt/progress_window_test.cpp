@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
+#include <QShortcut>
 
 #include <optional>
 
@@ -105,11 +106,11 @@ private slots:
     void eachWayOfCancellingStopsTheRun() {
         QFETCH(QString, way);
         EnterLongPlan();
-        bool modalToTheMainWindow = false;
+        bool overTheMainWindow = false;
         QString title;
         WhenProgressShows(*form_, [&](ProgressWindow& progress) {
-            modalToTheMainWindow =
-                progress.windowModality() == Qt::WindowModal && progress.parentWidget() == form_.get();
+            // Transient for the main window, which a window manager keeps it above.
+            overTheMainWindow = progress.windowHandle()->transientParent() == form_->windowHandle();
             title = progress.windowTitle();
             if (way == QLatin1String("Annuler")) {
                 ClickOn(progress.findChild<QPushButton*>(QStringLiteral("Command1")));
@@ -123,7 +124,7 @@ private slots:
         Deadline deadline(*form_);
         Click("Command1");
         QVERIFY(!deadline.Expired());
-        QVERIFY(modalToTheMainWindow);
+        QVERIFY(overTheMainWindow);
         QCOMPARE(title, QStringLiteral("Orvelin"));
         QCOMPARE(VisibleWindows(), QStringList(QStringLiteral("Form1")));
         QCOMPARE(Shown("Label7"), QString());
@@ -171,20 +172,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(about));
         const QImage before = form_->grab().toImage();
         QImage during;
+        QImage afterInput;
         QStringList focus;
         bool aboutClosedByOk = false;
         QStringList windowsAfterAPropos;
+        QString capitalAfterInput;
+        // A shortcut of the main window, as a mnemonic would be, pressed during the run and after it.
+        int shortcutsTaken = 0;
+        auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), form_.get());
+        shortcut->setContext(Qt::ApplicationShortcut);
+        connect(shortcut, &QShortcut::activated, shortcut, [&] { ++shortcutsTaken; });
+        const auto pressShortcut = [this] { QTest::keyClick(form_->windowHandle(), Qt::Key_K, Qt::ControlModifier); };
+        int shortcutsDuringTheRun = -1;
         WhenProgressShows(*form_, [&](ProgressWindow& progress) {
             during = form_->grab().toImage();
             // The About window, which the main window does not own, answers.
             ClickOn(about->findChild<QPushButton*>(QStringLiteral("CommandOK")));
             aboutClosedByOk = !about || !about->isVisible();
-            // A person's click on "A Propos" and a Tab in the main window go nowhere.
+            // A person's click on "A Propos", a Tab, a click in the first box and a figure typed there go
+            // nowhere.
             ClickOn(Find<QPushButton>("Command2"));
             windowsAfterAPropos = VisibleWindows();
             focus << form_->focusWidget()->objectName();
             PressKey(form_.get(), Qt::Key_Tab);
             focus << form_->focusWidget()->objectName();
+            ClickOn(Find<QLineEdit>("Text1"));
+            PressKey(form_.get(), Qt::Key_5);
+            focus << form_->focusWidget()->objectName();
+            capitalAfterInput = Find<QLineEdit>("Text1")->text();
+            pressShortcut();
+            shortcutsDuringTheRun = shortcutsTaken;
+            afterInput = form_->grab().toImage();
             PressKey(&progress, Qt::Key_Escape);
         });
         Deadline deadline(*form_);
@@ -192,10 +210,16 @@ private slots:
         QVERIFY(!deadline.Expired());
         QVERIFY(aboutClosedByOk);
         QCOMPARE(windowsAfterAPropos, QStringList({QStringLiteral("Form1"), QStringLiteral("Progress")}));
-        QCOMPARE(focus, QStringList({QStringLiteral("Command1"), QStringLiteral("Command1")}));
-        // Not greyed: the same picture as before the run, to the pixel.
+        QCOMPARE(focus,
+                 QStringList({QStringLiteral("Command1"), QStringLiteral("Command1"), QStringLiteral("Command1")}));
+        QCOMPARE(capitalAfterInput, QStringLiteral("100"));
+        // Not greyed, and untouched by the input: the same picture as before the run, to the pixel.
         QVERIFY(!during.isNull());
         QVERIFY(during == before);
+        QVERIFY(afterInput == before);
+        QCOMPARE(shortcutsDuringTheRun, 0);
+        pressShortcut();
+        QCOMPARE(shortcutsTaken, 1);
     }
 
     void closingTheMainWindowEndsTheRunThenTheProgram() {
@@ -205,17 +229,24 @@ private slots:
         bool hiddenAtOnce = false;
         bool endedByTheLastWindow = true;
         WhenProgressShows(*form_, [&](ProgressWindow&) {
-            // What the window system does with the main window's close box.
+            // The nearest the offscreen platform comes to the close a window manager sends for the close
+            // box; long_run_test.sh sends the real one.
             form_->windowHandle()->close();
             hiddenAtOnce = !form_->isVisible();
         });
         QTimer::singleShot(0, form_.get(), [this] { Click("Command1"); });
         QTimer::singleShot(10000, qApp, [&] {
             endedByTheLastWindow = false;
-            QCoreApplication::quit();
+            // Not quit(), which asks each window to close and is refused by one that ignores its close:
+            // the run is stopped and the loop left.
+            if (form_->Progress()) {
+                form_->Progress()->windowHandle()->close();
+            }
+            QCoreApplication::exit(1);
         });
-        QCOMPARE(QApplication::exec(), 0);
+        const int status = QApplication::exec();
         QVERIFY(endedByTheLastWindow);
+        QCOMPARE(status, 0);
         QVERIFY(hiddenAtOnce);
         QCOMPARE(form_->Progress(), nullptr);
         QCOMPARE(VisibleWindows(), QStringList());
