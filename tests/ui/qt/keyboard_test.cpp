@@ -5,6 +5,7 @@
 // during a run, with the progress window's other tests.
 #include "window_fixture.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -61,6 +62,8 @@ private slots:
 
         std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
         for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+            // Nor does the focus or the key make one a default button, which Qt draws with a thicker frame.
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
             clicks[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
         }
         PressKey(shown, Qt::Key_Escape);
@@ -77,6 +80,25 @@ private slots:
                      qPrintable(name + QStringLiteral(" pressed %1 times").arg(spy->count())));
         }
         QCOMPARE(requests_.size(), focused == QLatin1String("Label5") ? 1 : 0);
+    }
+
+    // A key held down on the address repeats its press: one message asked for all the same.
+    void aKeyHeldOnTheAddressAsksOnce() {
+        AboutWindow* about = OpenAbout();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        PressKey(about, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label5"));
+        int held = 0;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            for (bool repeat : {false, true, true}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+                QCoreApplication::sendEvent(about->windowHandle(), &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(about->windowHandle(), &release);
+            ++held;
+            QCOMPARE(requests_.size(), held);
+        }
     }
 
     void focusComesBackWhenAWindowIsActivatedAgain() {
