@@ -247,12 +247,13 @@ TEST_F(Win32Keys, TheAddressShowsTheFocus) {
     HWND address = about->Controls().Handle("Label5");
     const RECT area = InParent(address);
     const WindowPicture before(about->Handle());
+    // As the key leaves the screen, with no repaint asked.
     PressKey(VK_TAB);
     ASSERT_EQ(GetFocus(), address);
-    const WindowPicture focused(about->Handle());
+    const WindowPicture focused(about->Handle(), false);
     PressKey(VK_TAB);
     ASSERT_EQ(GetFocus(), about->Controls().Handle("CommandOK"));
-    const WindowPicture after(about->Handle());
+    const WindowPicture after(about->Handle(), false);
 
     // The ink: what differs from the label's background, the colour of its bottom right corner, which
     // no text reaches.
@@ -312,4 +313,38 @@ TEST_F(Win32Keys, TheAddressShowsTheFocus) {
         }
     }
     EXPECT_EQ(inside, 0);
+}
+
+// While the window hides focus cues until the keyboard is used, as Windows sets it for a user who asks
+// so, the address given the focus by the program looks as without; Tab brings the rectangle.
+TEST_F(Win32Keys, TheAddressHidesItsFocusUntilTheKeyboardIsUsed) {
+    AboutWindow* about = OpenAbout();
+    ASSERT_TRUE(about);
+    SetForegroundWindow(about->Handle());
+    Pump();
+    HWND address = about->Controls().Handle("Label5");
+    const RECT area = InParent(address);
+    const WindowPicture before(about->Handle());
+    SendMessageW(about->Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    Pump();
+    if (!(SendMessageW(address, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        // Wine keeps no such state: its WM_QUERYUISTATE answers 0 whatever it was told.
+        GTEST_SKIP() << "this system hides no focus cues";
+    }
+    SetFocus(address);
+    const WindowPicture hidden(about->Handle());
+    PressKey(VK_TAB);
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), address);
+    const WindowPicture shown(about->Handle());
+    int changedHidden = 0;
+    int changedShown = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            changedHidden += hidden.At(x, y) != before.At(x, y);
+            changedShown += shown.At(x, y) != before.At(x, y);
+        }
+    }
+    EXPECT_EQ(changedHidden, 0);
+    EXPECT_GT(changedShown, 0);
 }
