@@ -171,8 +171,8 @@ LRESULT CALLBACK PressAndRelease(HWND label, UINT message, WPARAM wParam, LPARAM
 
 bool IsPressKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
 
-// The dotted rectangle around a label's text, one pixel outside it and within the label, as Windows
-// marks the focus; not while the window hides the focus until the keyboard is used.
+// The dotted rectangle around a label's one line of text, one pixel outside it and within the label, as
+// Windows marks the focus; not while the window hides the focus until the keyboard is used.
 void DrawLabelFocus(HWND label) {
     if (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) {
         return;
@@ -185,19 +185,17 @@ void DrawLabelFocus(HWND label) {
     RECT client{};
     GetClientRect(label, &client);
     const std::wstring text = WindowText(label);
-    const auto style = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE));
-    const DWORD type = style & SS_TYPEMASK;
-    RECT around = client;
-    DrawTextW(dc.Get(), text.c_str(), static_cast<int>(text.size()), &around,
-              DT_CALCRECT | DT_NOPREFIX | (type == SS_LEFT ? DT_WORDBREAK : DT_SINGLELINE));
-    const int width = around.right - around.left;
-    if (type == SS_CENTER) {
-        OffsetRect(&around, (client.right - width) / 2, 0);
-    } else if (type == SS_RIGHT) {
-        OffsetRect(&around, client.right - width, 0);
+    SIZE extent{};
+    if (!GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent)) {
+        return;
     }
-    InflateRect(&around, 1, 1);
-    IntersectRect(&around, &around, &client);
+    // On one line, placed as the label places it.
+    const DWORD type = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE)) & SS_TYPEMASK;
+    const LONG left = type == SS_CENTER  ? (client.right - extent.cx) / 2
+                      : type == SS_RIGHT ? client.right - extent.cx
+                                         : 0;
+    const RECT around{std::max<LONG>(left - 1, 0), 0, std::min<LONG>(left + extent.cx + 1, client.right),
+                      std::min<LONG>(extent.cy + 1, client.bottom)};
     DrawFocusRect(dc.Get(), &around);
 }
 
