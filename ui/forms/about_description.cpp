@@ -14,6 +14,8 @@ WindowDescription Describe() {
         .title = "Form2",
         .client = {8010, 6570},
         .resizable = false,
+        // The address comes before "OK" in the tab order, yet "OK" has the focus as the window opens.
+        .firstFocus = "CommandOK",
         .controls = {
             {.name = "Picture1",
              .kind = ControlKind::Picture,
@@ -71,7 +73,8 @@ WindowDescription Describe() {
              .role = ControlRole::MailAddress,
              .accessibleName = "Écrire à " + std::string(kAuthorEmail),
              .shrinksToFit = true,
-             .iconPointer = true},
+             .iconPointer = true,
+             .takesFocus = true},
             {.name = "CommandOK",
              .kind = ControlKind::PushButton,
              .container = "About",

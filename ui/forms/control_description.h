@@ -30,4 +30,11 @@ struct ControlDescription {
     std::string accessibleName{};  // what screen readers say for a control that has no text of its own
     bool shrinksToFit = false;     // set in a smaller size when its text would not fit whole
     bool iconPointer = false;      // the mouse pointer over it is the application icon
+    // A label that takes the focus as a button does, shows it, and is clicked with Enter or Space.
+    bool takesFocus = false;
 };
+
+// What the tab key reaches: entry boxes, buttons and the labels described as taking the focus.
+constexpr bool TakesFocus(const ControlDescription& control) {
+    return TakesFocus(control.kind) || (control.kind == ControlKind::Label && control.takesFocus);
+}

@@ -10,5 +10,6 @@ enum class ControlKind {
     ProgressBar,
 };
 
-// Entry boxes and buttons take the keyboard focus; labels, frames and pictures never do.
+// Entry boxes and buttons take the keyboard focus; frames and pictures never do, and a label only when
+// its description says so (TakesFocus of a ControlDescription).
 constexpr bool TakesFocus(ControlKind kind) { return kind == ControlKind::EntryBox || kind == ControlKind::PushButton; }

@@ -35,7 +35,7 @@ TwipsRect WindowDescription::InClientArea(const ControlDescription& control) con
 std::vector<const ControlDescription*> WindowDescription::TabOrder() const {
     std::vector<const ControlDescription*> order;
     for (const ControlDescription& control : controls) {
-        if (TakesFocus(control.kind)) {
+        if (TakesFocus(control)) {
             order.push_back(&control);
         }
     }
@@ -46,6 +46,9 @@ std::vector<const ControlDescription*> WindowDescription::TabOrder() const {
 }
 
 const ControlDescription* WindowDescription::FirstFocus() const {
+    if (!firstFocus.empty()) {
+        return &Control(firstFocus);
+    }
     const std::vector<const ControlDescription*> order = TabOrder();
     return order.empty() ? nullptr : order.front();
 }

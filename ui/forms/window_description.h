@@ -26,6 +26,7 @@ struct WindowDescription {
     bool resizable = false;
     std::optional<FontSpec> font{};  // for what has no font of its own, such as a progress window
     Colour background = SystemColour::ButtonFace;
+    std::string_view firstFocus{};  // the control with the focus when the window opens; nothing: the first in tab order
     std::vector<ControlDescription> controls{};
 
     // The control of that name; the program stops when there is none, since the description is fixed.
@@ -36,6 +37,6 @@ struct WindowDescription {
     TwipsRect InClientArea(const ControlDescription& control) const;
     // The controls that take the focus, in the order of their tab indexes.
     std::vector<const ControlDescription*> TabOrder() const;
-    // Where the focus is when the window first shows: the first of the tab order.
+    // Where the focus is when the window first shows: the control named so, or the first of the tab order.
     const ControlDescription* FirstFocus() const;
 };

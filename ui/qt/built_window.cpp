@@ -8,6 +8,7 @@
 #include "native_text.h"
 #include "program_resources.h"
 #include "program_texts.h"
+#include "push_button.h"
 #include "readable_colours.h"
 #include "system_scheme.h"
 #include "units.h"
@@ -132,9 +133,9 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         return box;
     }
     case ControlKind::PushButton: {
-        auto* button = new QPushButton(ToQString(control.text), parent);
-        // No button is a default button, in a dialog or not: Enter never presses one, Space presses the
-        // one with the focus, from the moment the window shows.
+        auto* button = new PushButton(ToQString(control.text), parent);
+        // No button is a default button, in a dialog or not: Enter and Space press the one with the focus,
+        // from the moment the window shows, and never another.
         button->setAutoDefault(false);
         button->setDefault(false);
         return button;
@@ -188,7 +189,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         if (control.font) {
             widget->setFont(ToQFont(control.font));
         }
-        widget->setFocusPolicy(TakesFocus(control.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        widget->setFocusPolicy(TakesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {
             SetText(*widget, control, ToQString(control.text));
         }

@@ -40,7 +40,7 @@ const wchar_t* ClassOf(ControlKind kind) {
 
 DWORD StyleOf(const ControlDescription& control) {
     DWORD style = WS_CHILD | WS_VISIBLE;
-    if (TakesFocus(control.kind)) {
+    if (TakesFocus(control)) {
         style |= WS_TABSTOP;
     }
     const TextAlignment alignment = control.alignment.value_or(TextAlignment::Left);
@@ -148,6 +148,78 @@ LRESULT CALLBACK PressAndRelease(HWND label, UINT message, WPARAM wParam, LPARAM
     }
 }
 
+bool IsPressKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
+
+// The dotted rectangle around a label's one line of text, one pixel outside it and within the label, as
+// Windows marks the focus; not while the window hides the focus until the keyboard is used.
+void DrawLabelFocus(HWND label) {
+    if (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) {
+        return;
+    }
+    const WindowDc dc(label);
+    if (!dc.Get()) {
+        return;
+    }
+    const SelectedObject font(dc.Get(), GetWindowFont(label));
+    RECT client{};
+    GetClientRect(label, &client);
+    const std::wstring text = WindowText(label);
+    SIZE extent{};
+    if (!GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent)) {
+        return;
+    }
+    // On one line, placed as the label places it.
+    const DWORD type = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE)) & SS_TYPEMASK;
+    const LONG left = type == SS_CENTER  ? (client.right - extent.cx) / 2
+                      : type == SS_RIGHT ? client.right - extent.cx
+                                         : 0;
+    const RECT around{std::max<LONG>(left - 1, 0), 0, std::min<LONG>(left + extent.cx + 1, client.right),
+                      std::min<LONG>(extent.cy + 1, client.bottom)};
+    DrawFocusRect(dc.Get(), &around);
+}
+
+// A label that takes the focus is pressed as a button is, from the keyboard: Enter or Space clicks it,
+// once for each press (a key held down repeats only its WM_KEYDOWN), and it shows the focus. A click
+// gives it the focus too, as it does a button.
+LRESULT CALLBACK PressedByKeys(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    switch (message) {
+    case WM_GETDLGCODE: {
+        // The dialog manager would turn Enter into IDOK, which presses buttons only. Enter's and Space's
+        // key codes are also their characters: their key and character messages all come here.
+        const LRESULT code = DefSubclassProc(label, message, wParam, lParam);
+        const auto* pending = reinterpret_cast<const MSG*>(lParam);
+        return pending && IsPressKey(pending->wParam) ? code | DLGC_WANTMESSAGE : code;
+    }
+    case WM_KEYDOWN:
+        if (IsPressKey(wParam)) {
+            if ((lParam & (1 << 30)) == 0) {
+                SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
+                             reinterpret_cast<LPARAM>(label));
+            }
+            return 0;
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        SetFocus(label);
+        break;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+    case WM_UPDATEUISTATE:
+        InvalidateRect(label, nullptr, TRUE);
+        break;
+    case WM_PAINT: {
+        const LRESULT painted = DefSubclassProc(label, message, wParam, lParam);
+        if (GetFocus() == label) {
+            DrawLabelFocus(label);
+        }
+        return painted;
+    }
+    default:
+        break;
+    }
+    return DefSubclassProc(label, message, wParam, lParam);
+}
+
 }  // namespace
 
 BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
@@ -186,6 +258,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         case ControlKind::Label:
             if (control->role != ControlRole::None) {
                 SetWindowSubclass(handle, &PressAndRelease, 0, 0);
+            }
+            if (TakesFocus(*control)) {
+                SetWindowSubclass(handle, &PressedByKeys, 0, 0);
             }
             break;
         case ControlKind::EntryBox:

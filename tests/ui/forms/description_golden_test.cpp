@@ -132,6 +132,7 @@ std::vector<Row> AboutRows() {
                     kRed, kDialog, kLeft, 5, ControlRole::MailAddress));
     address.accessibleName = "Écrire à " + std::string(kConfiguredAuthorEmail);
     address.iconPointer = true;
+    address.takesFocus = true;
     return {
         {a, picture},
         {a, C("Label1", K::Label, "About", "Orvelin", {4560, 240, 3135, 495}, kSans18, kRed, kDialog, kLeft, 1)},
@@ -186,6 +187,7 @@ TEST_P(DescribedControl, MatchesItsRow) {
     EXPECT_EQ(actual.accessibleName, expected.accessibleName);
     EXPECT_EQ(actual.shrinksToFit, expected.shrinksToFit);
     EXPECT_EQ(actual.iconPointer, expected.iconPointer);
+    EXPECT_EQ(actual.takesFocus, expected.takesFocus);
 }
 
 std::vector<Row> AllRows() {
@@ -231,6 +233,7 @@ TEST(DescribedWindows, MainWindow) {
     EXPECT_EQ(form.position->top, 510);
     EXPECT_FALSE(form.resizable);
     EXPECT_EQ(form.font, kArial12);
+    EXPECT_EQ(form.firstFocus, "");  // the first in tab order
 }
 
 TEST(DescribedWindows, AboutWindow) {
@@ -242,6 +245,7 @@ TEST(DescribedWindows, AboutWindow) {
     EXPECT_FALSE(about.position);  // where the system puts new windows
     EXPECT_FALSE(about.resizable);
     EXPECT_FALSE(about.font);
+    EXPECT_EQ(about.firstFocus, "CommandOK");
     EXPECT_EQ(kIconPointerHotspotX, 15);
     EXPECT_EQ(kIconPointerHotspotY, 0);
 }
@@ -255,6 +259,7 @@ TEST(DescribedWindows, ProgressWindow) {
     EXPECT_FALSE(progress.position);
     EXPECT_FALSE(progress.resizable);
     EXPECT_EQ(progress.font, kArial12);
+    EXPECT_EQ(progress.firstFocus, "");
 }
 
 TEST(ProgramTexts, AsTheUserReadsThem) {

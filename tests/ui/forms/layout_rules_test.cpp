@@ -72,7 +72,9 @@ TEST(WindowLayout, TabOrderHoldsOnlyWhatTakesTheFocus) {
     EXPECT_EQ(Names(Form1Description().TabOrder()),
               (std::vector<std::string_view>{"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"}));
     EXPECT_EQ(Form1Description().FirstFocus()->name, "Text1");
-    EXPECT_EQ(Names(AboutDescription().TabOrder()), (std::vector<std::string_view>{"CommandOK"}));
+    // The address is reached with Tab, after "OK", which has the focus as the window opens.
+    EXPECT_EQ(Names(AboutDescription().TabOrder()), (std::vector<std::string_view>{"Label5", "CommandOK"}));
+    EXPECT_EQ(AboutDescription().FirstFocus()->name, "CommandOK");
 }
 
 TEST(WindowLayout, RolesFindTheirControls) {

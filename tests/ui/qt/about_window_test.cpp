@@ -1,7 +1,7 @@
 // The About window through the real windows: "A Propos" opens one and brings it forward, "OK" and the
 // close box destroy it, it is modeless and unowned, the program lives until it closes too, and a click
 // on the address (a press and a release on it) asks the system for a message to the configured author,
-// from the program's folder.
+// from the program's folder, and the address shows the focus when Tab brings it there.
 #include "about_description.h"
 #include "address_opener.h"
 #include "program_identity.h"
@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -132,6 +135,75 @@ private slots:
         // The window stays, and nothing else shows.
         QVERIFY(about);
         QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("About"), QStringLiteral("Form1")}));
+    }
+
+    // The address as Tab from "OK" reaches it: a dotted rectangle around its text, in the text's colour,
+    // the text itself untouched; gone again when Tab takes the focus back to "OK".
+    void theAddressShowsTheFocus() {
+        AboutWindow* about = OpenAbout();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        auto* address = about->findChild<QLabel*>(QStringLiteral("Label5"));
+        const QImage before = address->grab().toImage();
+        PressKey(about, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), address);
+        const QImage focused = address->grab().toImage();
+        PressKey(about, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("CommandOK"));
+        QCOMPARE(address->grab().toImage(), before);
+
+        // The ink: what differs from the label's background (its most frequent colour).
+        std::map<QRgb, int> frequency;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                ++frequency[before.pixel(x, y)];
+            }
+        }
+        const QRgb background = std::max_element(frequency.begin(), frequency.end(), [](auto a, auto b) {
+                                    return a.second < b.second;
+                                })->first;
+        QRect ink;
+        QRect changed;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (before.pixel(x, y) != background) {
+                    ink |= QRect(x, y, 1, 1);
+                }
+                if (focused.pixel(x, y) != before.pixel(x, y)) {
+                    changed |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        qInfo() << "label" << before.size() << "ink" << ink << "changed" << changed;
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(!changed.isEmpty(), "no sign of the focus");
+        // Around the text, on each of its four sides.
+        QVERIFY2(changed.contains(ink), qPrintable(QStringLiteral("the focus marks only part of the text")));
+        const auto changedAlong = [&](QPoint from, QPoint step, int length) {
+            int count = 0;
+            for (int i = 0; i < length; ++i) {
+                const QPoint at = from + i * step;
+                count += focused.pixel(at) != before.pixel(at);
+            }
+            return count;
+        };
+        const int width = changed.width();
+        const int height = changed.height();
+        for (const auto& [side, count, length] :
+             {std::tuple{"top", changedAlong(changed.topLeft(), {1, 0}, width), width},
+              std::tuple{"bottom", changedAlong(changed.bottomLeft(), {1, 0}, width), width},
+              std::tuple{"left", changedAlong(changed.topLeft(), {0, 1}, height), height},
+              std::tuple{"right", changedAlong(changed.topRight(), {0, 1}, height), height}}) {
+            // Dotted: at least one pixel in four along each side.
+            QVERIFY2(count * 4 >= length,
+                     qPrintable(QStringLiteral("%1 side: %2 of %3").arg(side).arg(count).arg(length)));
+        }
+        // Nothing changes within the rectangle: the text reads as before.
+        for (int y = changed.top() + 1; y < changed.bottom(); ++y) {
+            for (int x = changed.left() + 1; x < changed.right(); ++x) {
+                QVERIFY2(focused.pixel(x, y) == before.pixel(x, y),
+                         qPrintable(QStringLiteral("changed inside at %1,%2").arg(x).arg(y)));
+            }
+        }
     }
 
     void theSystemsOpenerHandsTheRequestToXdgOpen() {

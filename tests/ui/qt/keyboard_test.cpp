@@ -1,55 +1,103 @@
-// Enter and Space on every button of the main and the About window, right as the window opens and
-// after Tab: Space presses the button that has the focus, Enter presses none (no button is a default
-// button); and the focus comes back to the control that had it when a window is activated again.
-// "Annuler" is tried during a run, with the progress window's other tests.
+// Enter (either key) and Space on every button of the main and the About window and on the About
+// window's address, right as the window opens and after Tab or Shift+Tab: each presses the control that
+// has the focus and no other (no button is a default button), in a box none, and Escape nothing; and the
+// focus comes back to the control that had it when a window is activated again. "Annuler" is tried
+// during a run, with the progress window's other tests.
 #include "window_fixture.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 class KeyboardTest : public WindowFixture {
     Q_OBJECT
 
 private slots:
-    void enterPressesNothingSpacePressesTheFocusedButton_data() {
+    void theKeyPressesTheFocusedControlOnly_data() {
         QTest::addColumn<QString>("window");
-        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("tabs");  // below 0: Shift+Tab
         QTest::addColumn<QString>("focused");
-        QTest::newRow("Form1 as it opens") << "Form1" << 0 << "Text1";
-        QTest::newRow("Form1 Calculer after Tab") << "Form1" << 4 << "Command1";
-        QTest::newRow("Form1 A Propos after Tab") << "Form1" << 5 << "Command2";
-        QTest::newRow("About OK as it opens") << "About" << 0 << "CommandOK";
-        QTest::newRow("About OK after Tab") << "About" << 1 << "CommandOK";
+        QTest::addColumn<int>("key");
+        struct Reach {
+            const char* name;
+            const char* window;
+            int tabs;
+            const char* focused;
+        };
+        for (const Reach& reach : {Reach{"Form1 box as it opens", "Form1", 0, "Text1"},
+                                   Reach{"Form1 Calculer after Tab", "Form1", 4, "Command1"},
+                                   Reach{"Form1 A Propos after Tab", "Form1", 5, "Command2"},
+                                   Reach{"Form1 A Propos after Shift+Tab", "Form1", -1, "Command2"},
+                                   Reach{"About OK as it opens", "About", 0, "CommandOK"},
+                                   Reach{"About address after Tab", "About", 1, "Label5"},
+                                   Reach{"About OK after Tab Tab", "About", 2, "CommandOK"},
+                                   Reach{"About address after Shift+Tab", "About", -1, "Label5"},
+                                   Reach{"About OK after Shift+Tab Shift+Tab", "About", -2, "CommandOK"}}) {
+            for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "Enter"},
+                                               std::pair{Qt::Key_Space, "Space"}}) {
+                // Space in a box types a space.
+                if (std::string_view(reach.focused) != "Text1" || key != Qt::Key_Space) {
+                    QTest::addRow("%s, %s", reach.name, keyName)
+                        << reach.window << reach.tabs << reach.focused << static_cast<int>(key);
+                }
+            }
+        }
     }
 
-    void enterPressesNothingSpacePressesTheFocusedButton() {
+    void theKeyPressesTheFocusedControlOnly() {
         QFETCH(QString, window);
         QFETCH(int, tabs);
         QFETCH(QString, focused);
+        QFETCH(int, key);
         QWidget* shown = window == QLatin1String("About") ? static_cast<QWidget*>(OpenAbout()) : form_.get();
         shown->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(shown));
-        for (int i = 0; i < tabs; ++i) {
-            PressKey(shown, Qt::Key_Tab);
+        for (int i = 0; i < std::abs(tabs); ++i) {
+            QTest::keyClick(shown->windowHandle(), Qt::Key_Tab, tabs < 0 ? Qt::ShiftModifier : Qt::NoModifier);
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
 
         std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
         for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+            // Nor does the focus or the key make one a default button, which Qt draws with a thicker frame.
+            QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
             clicks[button->objectName()] = std::make_unique<QSignalSpy>(button, &QPushButton::clicked);
         }
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
-            PressKey(shown, key);
-        }
+        PressKey(shown, Qt::Key_Escape);
         for (const auto& [name, spy] : clicks) {
-            QVERIFY2(spy->isEmpty(), qPrintable(name + QStringLiteral(" pressed by Enter or Escape")));
+            QVERIFY2(spy->isEmpty(), qPrintable(name + QStringLiteral(" pressed by Escape")));
         }
         QVERIFY(shown->isVisible());
+        QCOMPARE(requests_.size(), 0);
 
-        PressKey(shown, Qt::Key_Space);
+        // "OK" closes its window: nothing of it is read after the key.
+        PressKey(shown, static_cast<Qt::Key>(key));
         for (const auto& [name, spy] : clicks) {
-            QCOMPARE(spy->count(), name == focused ? 1 : 0);
+            QVERIFY2(spy->count() == (name == focused ? 1 : 0),
+                     qPrintable(name + QStringLiteral(" pressed %1 times").arg(spy->count())));
+        }
+        QCOMPARE(requests_.size(), focused == QLatin1String("Label5") ? 1 : 0);
+    }
+
+    // A key held down on the address repeats its press: one message asked for all the same.
+    void aKeyHeldOnTheAddressAsksOnce() {
+        AboutWindow* about = OpenAbout();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        PressKey(about, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label5"));
+        int held = 0;
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+            for (bool repeat : {false, true, true}) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+                QCoreApplication::sendEvent(about->windowHandle(), &press);
+            }
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(about->windowHandle(), &release);
+            ++held;
+            QCOMPARE(requests_.size(), held);
         }
     }
 

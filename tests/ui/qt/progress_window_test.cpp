@@ -1,6 +1,6 @@
 // A long calculation through the real windows: its progress window comes after the quiet time and not
-// long after, its bar advances, each way of cancelling reaches the run, "Annuler" answers Space and not
-// Enter, the main window takes no input meanwhile yet keeps its looks, the About window stays usable,
+// long after, its bar advances, each way of cancelling reaches the run, "Annuler" answers Enter and Space,
+// the main window takes no input meanwhile yet keeps its looks, the About window stays usable,
 // and closing the main window ends the run and then the program. The policy's every row is tested once,
 // with a driven clock, with the behaviour; this holds what the Qt windows could get wrong.
 #include "window_fixture.h"
@@ -135,29 +135,33 @@ private slots:
         QCOMPARE(Shown("Label7"), QStringLiteral("113"));
     }
 
-    void annulerAnswersSpaceNotEnter() {
+    void annulerAnswersEnterAndSpace_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("afterTab");
+        for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "Enter"},
+                                           std::pair{Qt::Key_Space, "Space"}}) {
+            QTest::addRow("%s as it opens", keyName) << static_cast<int>(key) << false;
+            QTest::addRow("%s after Tab", keyName) << static_cast<int>(key) << true;
+        }
+    }
+
+    void annulerAnswersEnterAndSpace() {
+        QFETCH(int, key);
+        QFETCH(bool, afterTab);
         EnterLongPlan();
         QStringList seen;
         WhenProgressShows(*form_, [&](ProgressWindow& progress) {
-            auto* annuler = progress.findChild<QPushButton*>(QStringLiteral("Command1"));
-            // Right as the window opens, then after a Tab, which comes back to it.
+            // Right as the window opens, or after a Tab, which comes back to it.
+            if (afterTab) {
+                PressKey(&progress, Qt::Key_Tab);
+            }
             seen << QApplication::focusWidget()->objectName();
-            PressKey(&progress, Qt::Key_Return);
-            PressKey(&progress, Qt::Key_Enter);
-            PressKey(&progress, Qt::Key_Tab);
-            seen << QApplication::focusWidget()->objectName();
-            PressKey(&progress, Qt::Key_Return);
-            PressKey(&progress, Qt::Key_Enter);
-            // Still running a few slices later; then Space.
-            QTimer::singleShot(100, annuler, [&, annuler] {
-                seen << (form_->Progress() ? QStringLiteral("running") : QStringLiteral("stopped"));
-                PressKey(annuler->window(), Qt::Key_Space);
-            });
+            PressKey(&progress, static_cast<Qt::Key>(key));
         });
         Deadline deadline(*form_);
         Click("Command1");
         QVERIFY(!deadline.Expired());
-        QCOMPARE(seen, QStringList({"Command1", "Command1", "running"}));
+        QCOMPARE(seen, QStringList({"Command1"}));
         QCOMPARE(form_->Progress(), nullptr);
     }
 

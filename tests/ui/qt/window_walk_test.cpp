@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGroupBox>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -184,7 +185,7 @@ private slots:
         QCOMPARE(widget->parentWidget()->objectName(), Q(described.container));
         QCOMPARE(widget->geometry(), Pixels(described.rect));
         QVERIFY(widget->isVisible());
-        QCOMPARE(widget->focusPolicy(), TakesFocus(described.kind) ? Qt::StrongFocus : Qt::NoFocus);
+        QCOMPARE(widget->focusPolicy(), TakesFocus(described) ? Qt::StrongFocus : Qt::NoFocus);
 
         if (described.font) {
             const QFontInfo drawn(widget->font());
@@ -429,10 +430,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(built));
         const std::vector<const ControlDescription*> order = described.TabOrder();
         QCOMPARE(QApplication::focusWidget()->objectName(), Q(described.FirstFocus()->name));
-        // Once round the chain and back to its start.
+        // Once round the chain from where the focus starts, back to it.
+        const auto start =
+            static_cast<std::size_t>(std::find(order.begin(), order.end(), described.FirstFocus()) - order.begin());
+        QVERIFY(start < order.size());
         for (std::size_t i = 1; i <= order.size(); ++i) {
             PressKey(built, Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget()->objectName(), Q(order[i % order.size()]->name));
+            QCOMPARE(QApplication::focusWidget()->objectName(), Q(order[(start + i) % order.size()]->name));
         }
     }
 };

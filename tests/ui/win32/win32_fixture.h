@@ -101,8 +101,11 @@ inline POINT CentreOf(HWND control) {
 // what a person sees of it, children and their backgrounds as drawn together.
 class WindowPicture {
 public:
-    explicit WindowPicture(HWND window) {
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    // Drawn afresh first, or (`redraw` false) as the window's own repaints have left it.
+    explicit WindowPicture(HWND window, bool redraw = true) {
+        if (redraw) {
+            RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        }
         Pump();
         RECT client{};
         GetClientRect(window, &client);

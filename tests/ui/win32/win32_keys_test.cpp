@@ -1,12 +1,18 @@
 // The keyboard on the windows' buttons, through the program's own message loop: Enter and Space press
 // the button that has the focus, the same whether the window has just opened or the tab key brought the
-// focus there, since no button of these windows is ever a default button; Enter and Escape in a box do
-// nothing; and the focus is where it was when a window is active again.
+// focus there, since no button of these windows is ever a default button; Tab and Shift+Tab from "OK"
+// reach the About window's address, which shows the focus and opens on Enter or Space; Enter and Escape
+// in a box do nothing; and the focus is where it was when a window is active again.
+#include "mail_request.h"
+#include "program_identity.h"
 #include "program_texts.h"
 #include "progress_description.h"
 #include "win32_fixture.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -47,6 +53,34 @@ std::vector<KeyCase> AllKeyCases() {
 }
 
 bool DefaultButton(HWND button) { return (GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK) == BS_DEFPUSHBUTTON; }
+
+// Tab, or Shift+Tab with the shift key held down meanwhile.
+void PressTab(bool shift) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    const BYTE down = shift ? 0x80 : 0;
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = down;
+    SetKeyboardState(keys);
+    PressKey(VK_TAB);
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = 0;
+    SetKeyboardState(keys);
+}
+
+struct AddressCase {
+    std::string name;
+    UINT key;
+    bool shiftTab;
+};
+
+void PrintTo(const AddressCase& c, std::ostream* out) { *out << c.name; }
+
+// A control's rectangle in its window's client area.
+RECT InParent(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
 
 }  // namespace
 
@@ -161,4 +195,156 @@ TEST_F(Win32Keys, FocusComesBackWhenTheWindowIsActiveAgain) {
         Pump();
         EXPECT_EQ(GetFocus(), Control(name)) << name;
     }
+}
+
+class Win32AddressKeys : public Win32Keys, public testing::WithParamInterface<AddressCase> {};
+
+TEST_P(Win32AddressKeys, TabReachesTheAddressAndTheKeyOpensIt) {
+    const AddressCase& c = GetParam();
+    AboutWindow* about = OpenAbout();
+    ASSERT_TRUE(about);
+    SetForegroundWindow(about->Handle());
+    Pump();
+    HWND address = about->Controls().Handle("Label5");
+    HWND ok = about->Controls().Handle("CommandOK");
+    ASSERT_EQ(GetFocus(), ok);
+    PressTab(c.shiftTab);
+    ASSERT_EQ(GetFocus(), address);
+    PressKey(c.key);
+    ASSERT_EQ(calls_.size(), 1u);
+    EXPECT_EQ(calls_[0].owner, about->Handle());
+    EXPECT_EQ(calls_[0].file, ToWide(MailRequest(kAuthorEmail)));
+    // The window stays, the focus on the address; no button pressed.
+    EXPECT_EQ(form_->About(), about);
+    EXPECT_TRUE(IsWindowVisible(about->Handle()));
+    EXPECT_EQ(GetFocus(), address);
+    EXPECT_FALSE(DefaultButton(ok));
+    // The key held down: its repeats ask for nothing more.
+    PostMessageW(address, WM_KEYDOWN, c.key, 0x40000001);
+    PostMessageW(address, WM_KEYDOWN, c.key, 0x40000001);
+    PostMessageW(address, WM_KEYUP, c.key, 0xC0000001);
+    Pump();
+    EXPECT_EQ(calls_.size(), 1u);
+    PressTab(c.shiftTab);
+    EXPECT_EQ(GetFocus(), ok);
+    EXPECT_EQ(calls_.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Address, Win32AddressKeys,
+                         testing::Values(AddressCase{"EnterAfterTab", VK_RETURN, false},
+                                         AddressCase{"SpaceAfterTab", VK_SPACE, false},
+                                         AddressCase{"EnterAfterShiftTab", VK_RETURN, true},
+                                         AddressCase{"SpaceAfterShiftTab", VK_SPACE, true}),
+                         [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+
+// With the focus, a dotted rectangle around the address's text, the text itself untouched; gone again
+// when the focus goes back to "OK".
+TEST_F(Win32Keys, TheAddressShowsTheFocus) {
+    AboutWindow* about = OpenAbout();
+    ASSERT_TRUE(about);
+    SetForegroundWindow(about->Handle());
+    Pump();
+    HWND address = about->Controls().Handle("Label5");
+    const RECT area = InParent(address);
+    const WindowPicture before(about->Handle());
+    // As the key leaves the screen, with no repaint asked.
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), address);
+    const WindowPicture focused(about->Handle(), false);
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), about->Controls().Handle("CommandOK"));
+    const WindowPicture after(about->Handle(), false);
+
+    // The ink: what differs from the label's background, the colour of its bottom right corner, which
+    // no text reaches.
+    const COLORREF background = before.At(area.right - 1, area.bottom - 1);
+    RECT ink{area.right, area.bottom, area.left, area.top};
+    RECT changed = ink;
+    int changedAfter = 0;
+    const auto take = [](RECT& box, int x, int y) {
+        box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+               std::max<LONG>(box.bottom, y + 1)};
+    };
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (before.At(x, y) != background) {
+                take(ink, x, y);
+            }
+            if (focused.At(x, y) != before.At(x, y)) {
+                take(changed, x, y);
+            }
+            changedAfter += after.At(x, y) != before.At(x, y);
+        }
+    }
+    std::printf("label %ldx%ld, ink %ld,%ld-%ld,%ld, changed %ld,%ld-%ld,%ld\n", area.right - area.left,
+                area.bottom - area.top, ink.left - area.left, ink.top - area.top, ink.right - area.left,
+                ink.bottom - area.top, changed.left - area.left, changed.top - area.top, changed.right - area.left,
+                changed.bottom - area.top);
+    EXPECT_EQ(changedAfter, 0);
+    ASSERT_LT(ink.left, ink.right);
+    ASSERT_LT(changed.left, changed.right) << "no sign of the focus";
+    // Around the text, on each of its four sides.
+    EXPECT_LE(changed.left, ink.left);
+    EXPECT_LE(changed.top, ink.top);
+    EXPECT_GE(changed.right, ink.right);
+    EXPECT_GE(changed.bottom, ink.bottom);
+    const auto changedAlong = [&](int x, int y, int dx, int dy, int length) {
+        int count = 0;
+        for (int i = 0; i < length; ++i) {
+            count += focused.At(x + i * dx, y + i * dy) != before.At(x + i * dx, y + i * dy);
+        }
+        return count;
+    };
+    const int width = changed.right - changed.left;
+    const int height = changed.bottom - changed.top;
+    for (const auto& [side, count, length] :
+         {std::tuple{"top", changedAlong(changed.left, changed.top, 1, 0, width), width},
+          std::tuple{"bottom", changedAlong(changed.left, changed.bottom - 1, 1, 0, width), width},
+          std::tuple{"left", changedAlong(changed.left, changed.top, 0, 1, height), height},
+          std::tuple{"right", changedAlong(changed.right - 1, changed.top, 0, 1, height), height}}) {
+        // Dotted: at least one pixel in four along each side.
+        EXPECT_GE(count * 4, length) << side << " side";
+    }
+    // Nothing changes within the rectangle: the text reads as before.
+    int inside = 0;
+    for (int y = changed.top + 1; y < changed.bottom - 1; ++y) {
+        for (int x = changed.left + 1; x < changed.right - 1; ++x) {
+            inside += focused.At(x, y) != before.At(x, y);
+        }
+    }
+    EXPECT_EQ(inside, 0);
+}
+
+// While the window hides focus cues until the keyboard is used, as Windows sets it for a user who asks
+// so, the address given the focus by the program looks as without; Tab brings the rectangle.
+TEST_F(Win32Keys, TheAddressHidesItsFocusUntilTheKeyboardIsUsed) {
+    AboutWindow* about = OpenAbout();
+    ASSERT_TRUE(about);
+    SetForegroundWindow(about->Handle());
+    Pump();
+    HWND address = about->Controls().Handle("Label5");
+    const RECT area = InParent(address);
+    const WindowPicture before(about->Handle());
+    SendMessageW(about->Handle(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS), 0);
+    Pump();
+    if (!(SendMessageW(address, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS)) {
+        // Wine keeps no such state: its WM_QUERYUISTATE answers 0 whatever it was told.
+        GTEST_SKIP() << "this system hides no focus cues";
+    }
+    SetFocus(address);
+    const WindowPicture hidden(about->Handle());
+    PressKey(VK_TAB);
+    PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), address);
+    const WindowPicture shown(about->Handle());
+    int changedHidden = 0;
+    int changedShown = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            changedHidden += hidden.At(x, y) != before.At(x, y);
+            changedShown += shown.At(x, y) != before.At(x, y);
+        }
+    }
+    EXPECT_EQ(changedHidden, 0);
+    EXPECT_GT(changedShown, 0);
 }

@@ -446,10 +446,14 @@ TEST_P(Win32Window, TabChainFollowsTheDescribedOrderAndMakesNoDefaultButton) {
     };
     EXPECT_EQ(GetFocus(), controls.Handle(description.FirstFocus()->name));
     noDefaultButton(" at first");
-    // Once round the chain and back to its start, with the tab key through the program's message loop.
+    // Once round the chain from where the focus starts, back to it, with the tab key through the
+    // program's message loop.
+    const auto start =
+        static_cast<std::size_t>(std::find(order.begin(), order.end(), description.FirstFocus()) - order.begin());
+    ASSERT_LT(start, order.size());
     for (std::size_t i = 1; i <= order.size(); ++i) {
         PressKey(VK_TAB);
-        EXPECT_EQ(GetFocus(), controls.Handle(order[i % order.size()]->name)) << "after " << i << " tabs";
+        EXPECT_EQ(GetFocus(), controls.Handle(order[(start + i) % order.size()]->name)) << "after " << i << " tabs";
         noDefaultButton(" after " + std::to_string(i) + " tabs");
     }
     (void)window;

@@ -1,0 +1,13 @@
+#include "push_button.h"
+
+#include <QKeyEvent>
+
+void PushButton::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        (event->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier) {
+        click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
