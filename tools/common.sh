@@ -12,7 +12,7 @@ packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation xdg-utils
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick openbox
 )
 
 install_missing() {

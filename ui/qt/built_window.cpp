@@ -9,6 +9,7 @@
 #include "program_resources.h"
 #include "program_texts.h"
 #include "units.h"
+#include "work_area_keeper.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -146,6 +147,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window) 
     if (!description.resizable) {
         window.setFixedSize(client);
     }
+    new WorkAreaKeeper(window);
     if (description.font) {
         window.setFont(ToQFont(description.font));
     }
