@@ -1,15 +1,17 @@
 // The windows lie whole inside the work area of their screen, frame included: one that fits there at its
 // described place keeps that place to the pixel, one that does not is moved in by the least distance, and
-// the About window, placed by the system, ends inside too. tools/check_windows.sh runs these on a large
-// screen at 96 and 144 dpi, where nothing moves, and under a window manager that keeps a task bar's room
-// at the bottom of the screen: 30 and 40 pixels of a 1366 × 768 screen at 144 dpi (the main window's
-// frame, 729 pixels high, fits in the first, not in the second), 40 of a 1280 × 1024 one at 192.
+// the About window, placed by the system, and the progress window, over its owner, end inside too.
+// tools/check_windows.sh runs these on a large screen at 96 dpi, where nothing moves, and under a window
+// manager that keeps a task bar's room at the bottom of the screen: 30 and 40 pixels of a 1366 × 768
+// screen at 144 dpi (the main window's frame, 729 pixels high, fits in the first, not in the second), 40
+// of a 1280 × 1024 one at 192.
 #include "form1_description.h"
 #include "units.h"
 #include "win32_fixture.h"
 #include "work_area_argument.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -121,4 +123,29 @@ TEST_F(Win32WorkArea, AboutWindowInside) {
     ExpectInside(WindowRect(about), work);
     Click(form_->About()->Controls().Handle("CommandOK"));
     Pump();
+}
+
+TEST_F(Win32WorkArea, ProgressWindowOverItsOwnerAndInside) {
+    HWND window = form_->Handle();
+    const RECT work = WorkArea(window);
+    // The main window dragged down until three quarters of it lie under the work area's bottom edge:
+    // the middle of it, where the progress window goes, is off the work area.
+    const RECT dragged = WindowRect(window);
+    SetWindowPos(window, nullptr, dragged.left, work.bottom - (dragged.bottom - dragged.top) / 4, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    const RECT owner = WindowRect(window);
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
+    RECT shown{};
+    WhenProgressShows watch([&](HWND progress) {
+        shown = WindowRect(progress);
+        SendMessageW(progress, WM_CLOSE, 0, 0);
+        return true;
+    });
+    const ProgressWatchdog watchdog(10000);
+    Click("Command1");
+    ASSERT_TRUE(watch.Ran());
+    ExpectInside(shown, work);
+    // Over the middle of its owner across, and up from it only as far as the work area's edge.
+    EXPECT_LE(std::abs((shown.left + shown.right) - (owner.left + owner.right)), 1);
+    EXPECT_EQ(shown.bottom, work.bottom);
 }
