@@ -180,7 +180,8 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         const int dpi = LOWORD(wParam);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         controls_->Layout(dpi);
-        FitToDpi(dpi, *suggested);
+        // Without a suggested rectangle, at the described place, kept inside the work area.
+        FitToDpi(dpi, suggested ? std::optional<RECT>(*suggested) : std::nullopt);
         SetIcons(dpi);
         InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;

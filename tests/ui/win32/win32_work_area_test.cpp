@@ -5,6 +5,7 @@
 // manager that keeps a task bar's room at the bottom of the screen: 30 and 40 pixels of a 1366 × 768
 // screen at 144 dpi (the main window's frame, 729 pixels high, fits in the first, not in the second), 40
 // of a 1280 × 1024 one at 192.
+#include "dpi_functions.h"
 #include "form1_description.h"
 #include "units.h"
 #include "win32_fixture.h"
@@ -73,6 +74,26 @@ LONG LeastMoved(LONG nearEdge, LONG farEdge, LONG areaNear, LONG areaFar) {
     return nearEdge;
 }
 
+// The main window's frame where the system draws it around the described client area at `dpi`, at the
+// described place: inside the work area, or moved there by the least distance.
+void ExpectPlaced(HWND window, int dpi) {
+    const WindowDescription& description = Form1Description();
+    const RECT frame = WindowRect(window);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int left = TwipsToPixels(description.position->left, dpi) - (client.x - frame.left);
+    const int top = TwipsToPixels(description.position->top, dpi) - (client.y - frame.top);
+    const RECT described{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
+    const RECT work = WorkArea(window);
+    ExpectInside(frame, work);
+    EXPECT_EQ(frame.left, LeastMoved(described.left, described.right, work.left, work.right))
+        << "described at " << described.left << ".." << described.right << ", work area " << work.left << ".."
+        << work.right << " at " << dpi << " dpi";
+    EXPECT_EQ(frame.top, LeastMoved(described.top, described.bottom, work.top, work.bottom))
+        << "described at " << described.top << ".." << described.bottom << ", work area " << work.top << ".."
+        << work.bottom << " at " << dpi << " dpi";
+}
+
 }  // namespace
 
 using Win32WorkArea = Form1Fixture;
@@ -82,24 +103,15 @@ TEST_F(Win32WorkArea, MainWindowsFrameInsideMovedByTheLeastDistance) {
     HWND window = form_->Handle();
     const UINT dpi = getDpiForWindow(window);
     const WindowDescription& description = Form1Description();
-    // The described client area at its place, and the frame the system draws around it at this dpi.
-    const int left = TwipsToPixels(description.position->left, static_cast<int>(dpi));
-    const int top = TwipsToPixels(description.position->top, static_cast<int>(dpi));
-    RECT described{left, top, left + TwipsToPixels(description.client.width, static_cast<int>(dpi)),
-                   top + TwipsToPixels(description.client.height, static_cast<int>(dpi))};
+    // The frame the system draws around the described client area at this dpi, the one that must fit.
+    RECT described{0, 0, TwipsToPixels(description.client.width, static_cast<int>(dpi)),
+                   TwipsToPixels(description.client.height, static_cast<int>(dpi))};
     adjustWindowRectExForDpi(&described, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
                              static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
-    const RECT work = WorkArea(window);
     const RECT frame = WindowRect(window);
     ASSERT_EQ(frame.right - frame.left, described.right - described.left);
     ASSERT_EQ(frame.bottom - frame.top, described.bottom - described.top);
-    ExpectInside(frame, work);
-    EXPECT_EQ(frame.left, LeastMoved(described.left, described.right, work.left, work.right))
-        << "described at " << described.left << ".." << described.right << ", work area " << work.left << ".."
-        << work.right << " at " << dpi << " dpi";
-    EXPECT_EQ(frame.top, LeastMoved(described.top, described.bottom, work.top, work.bottom))
-        << "described at " << described.top << ".." << described.bottom << ", work area " << work.top << ".."
-        << work.bottom << " at " << dpi << " dpi";
+    ExpectPlaced(window, static_cast<int>(dpi));
     // The client area keeps its size, and at 96 dpi on a screen where it fits, its place.
     RECT client{};
     GetClientRect(window, &client);
@@ -111,6 +123,21 @@ TEST_F(Win32WorkArea, MainWindowsFrameInsideMovedByTheLeastDistance) {
         EXPECT_EQ(corner.x, 86);  // 1290 twips
         EXPECT_EQ(corner.y, 34);  // 510 twips
     }
+}
+
+TEST_F(Win32WorkArea, DpiChangeWithoutASuggestedRectangle) {
+    // Laid out for another dpi (192, or 144 when it is 192 already), with no rectangle from the system:
+    // at 192 the window is too large for its described place on these screens, and is moved inside. (Where wine draws
+    // the frame at the system's dpi, not the one the window predicts, the client area lands a few pixels off its place:
+    // only the frame inside is checked here.)
+    HWND window = form_->Handle();
+    const int dpi = WindowDpi(window) == 192 ? 144 : 192;
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+    Pump();
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(Form1Description().client.width, dpi));
+    ExpectInside(WindowRect(window), WorkArea(window));
 }
 
 TEST_F(Win32WorkArea, AboutWindowInside) {
