@@ -44,9 +44,10 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Expose:
     case QEvent::Move:
     case QEvent::Resize:
-        // Again with the frame, the first time it is there.
+        // Again with the frame, which comes before the window is first exposed; after that, or once the
+        // frame is there, the place is the user's.
         if (!framed_ && window_.isVisible()) {
-            framed_ = window_.frameGeometry() != window_.geometry();
+            framed_ = event->type() == QEvent::Expose || window_.frameGeometry() != window_.geometry();
             KeepInWorkArea(window_);
         }
         break;

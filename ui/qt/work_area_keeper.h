@@ -8,7 +8,7 @@ class QWindow;
 
 // Keeps a window, frame included, inside the work area of its screen: moved in by the least distance as
 // it shows, and again once the window manager has put its frame around it, which Qt learns only then.
-// After that the window is the user's to move.
+// After that, or once the window is first exposed, the window is the user's to move.
 class WorkAreaKeeper : public QObject {
 public:
     // Watches `window`, whose child it becomes.
