@@ -4,7 +4,8 @@
 # project's version and author, manifest, About picture); checks that the executable is one file that
 # needs nothing of mingw's and imports nothing that Windows 7 SP1 lacks (tools/check_imports.py); runs
 # the core's, the description's and the windows' tests under wine, the windows' under a French and an
-# English regional setting, then without the dpi functions of Windows 10 and 8.1, and at 144 dpi; drives
+# English regional setting, then without the dpi functions of Windows 10 and 8.1, and at 144 dpi; places
+# the windows at 144 and 192 dpi on small screens where a window manager keeps room for a task bar; drives
 # the real orvelin.exe with real X input (tests/ui/win32/end_to_end.sh); and installs, starts and
 # uninstalls the package (tools/check_msi.sh).
 set -euo pipefail
@@ -16,7 +17,7 @@ source tools/wine.sh
 triple=x86_64-w64-mingw32
 
 bash tools/build_windows.sh "$out"
-install_missing xvfb xauth xdotool x11-utils imagemagick
+install_missing xvfb xauth xdotool x11-utils imagemagick openbox
 
 step "resources of orvelin.exe"
 # The version and the author credit as CMake has them: the resources must carry exactly these.
@@ -90,6 +91,36 @@ for functions in windows10 windows81 windows7; do
     [ "$functions" = windows10 ] || arguments+=("--dpi-functions=$functions")
     run_tests "win32_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
 done
+timeout -k 5 30 "$wineserver" -k || true
+# The windows placed on small screens where a task bar takes the bottom rows: openbox keeps that room
+# (its margins) and takes it off the _NET_WORKAREA that wine's work area comes from. Each on an X server
+# and with a wine server of its own, in a subshell that ends both.
+on_small_screen() {  # $1: the dpi of the current prefix; $2: the screen, WIDTHxHEIGHT; $3: the bar's height
+    local width=${2%x*} height=${2#*x} folder=$out/screen-$1-$2-$3
+    mkdir -p "$folder"
+    sed "/<margins>/,/<\/margins>/s|<bottom>0</bottom>|<bottom>$3</bottom>|" /etc/xdg/openbox/rc.xml >"$folder/rc.xml"
+    grep -q "<bottom>$3</bottom>" "$folder/rc.xml" || fail "no margins to set in openbox's rc.xml"
+    (
+        start_xvfb "$folder" "$2"
+        timeout -k 5 300 openbox --config-file "$folder/rc.xml" >"$folder/openbox.log" 2>&1 &
+        local area="0, 0, $width, $((height - $3))" found=""
+        for _ in $(seq 100); do
+            found=$(timeout 5 xprop -root _NET_WORKAREA 2>/dev/null) || true
+            [[ "$found" != *"= $area"* ]] || break
+            sleep 0.1
+        done
+        [[ "$found" == *"= $area"* ]] || { cat "$folder/openbox.log"; fail "openbox gave no work area of $area within 10 s: $found"; }
+        run_tests "win32_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
+            --gtest_filter='Win32WorkArea*' "--work-area=0,0,$width,$((height - $3))"
+    )
+}
+on_small_screen 144 1366x768 30
+on_small_screen 144 1366x768 40
+wine_prefix "$out/wineprefix-192"
+wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d 192 /f || fail "the 192 dpi setting could not be written"
+wineserver_wait
+on_small_screen 192 1280x1024 40
 timeout -k 5 30 "$wineserver" -k || true
 export WINEPREFIX=$prefix
 

@@ -108,11 +108,12 @@ wait_for_window() {
     echo "$id"
 }
 
-# $1: a folder for its files. Starts an X server of its own for the windows, exported as DISPLAY, and
-# ends it, with the wine server, when the script ends. The server has 10 s to start.
+# $1: a folder for its files; $2: the screen's size, 1280x1024 unless given. Starts an X server of its own
+# for the windows, exported as DISPLAY, and ends it, with the wine server, when the script (or the subshell)
+# ends. The server has 10 s to start.
 start_xvfb() {
     rm -f "$1/xvfb.display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/xvfb.display" 2>"$1/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$1/xvfb.display" 2>"$1/xvfb.log" &
     xvfb_pid=$!
     trap 'kill $xvfb_pid 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
     for _ in $(seq 100); do

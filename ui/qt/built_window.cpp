@@ -12,6 +12,7 @@
 #include "readable_colours.h"
 #include "system_scheme.h"
 #include "units.h"
+#include "work_area_keeper.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -178,6 +179,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     if (!description.resizable) {
         window.setFixedSize(client);
     }
+    new WorkAreaKeeper(window);
     if (description.font) {
         window.setFont(ToQFont(description.font));
     }

@@ -1,6 +1,7 @@
 #include "described_window.h"
 
 #include "dpi_functions.h"
+#include "move_inside.h"
 #include "native_text.h"
 #include "program_resources.h"
 #include "system_scheme.h"
@@ -28,6 +29,21 @@ RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extend
     return frame;
 }
 
+// The frame moved into the work area of its screen (the nearest one when it is on none) by the least
+// distance; where the system cannot say what that area is, as it is.
+RECT InWorkArea(const RECT& frame) {
+    HMONITOR monitor = MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof(screen);
+    if (!monitor || !GetMonitorInfoW(monitor, &screen)) {
+        return frame;
+    }
+    const RECT& work = screen.rcWork;
+    const PixelRect moved = MoveInside({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
+                                       {work.left, work.top, work.right - work.left, work.bottom - work.top});
+    return {moved.left, moved.top, moved.left + moved.width, moved.top + moved.height};
+}
+
 }  // namespace
 
 bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
@@ -43,6 +59,10 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
         // The described place is the client area's; the frame lies around it.
         left = TwipsToPixels(description_.position->left, dpi) + frame.left;
         top = TwipsToPixels(description_.position->top, dpi) + frame.top;
+        // Made on the screen, and so at the dpi, where it will show.
+        const RECT placed = InWorkArea({left, top, left + frame.right - frame.left, top + frame.bottom - frame.top});
+        left = placed.left;
+        top = placed.top;
     }
     return Create({.className = className,
                    .style = style,
@@ -88,6 +108,18 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
     if (missingWidth != 0 || missingHeight != 0) {
         SetWindowPos(hwnd_, nullptr, 0, 0, width + missingWidth, height + missingHeight,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
+    KeepInWorkArea();
+}
+
+void DescribedWindow::KeepInWorkArea() {
+    RECT now{};
+    if (!GetWindowRect(hwnd_, &now)) {
+        return;
+    }
+    const RECT moved = InWorkArea(now);
+    if (moved.left != now.left || moved.top != now.top) {
+        SetWindowPos(hwnd_, nullptr, moved.left, moved.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -157,7 +189,8 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         const int dpi = LOWORD(wParam);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         controls_->Layout(dpi);
-        FitToDpi(dpi, *suggested);
+        // Without a suggested rectangle, at the described place, kept inside the work area.
+        FitToDpi(dpi, suggested ? std::optional<RECT>(*suggested) : std::nullopt);
         SetIcons(dpi);
         InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;

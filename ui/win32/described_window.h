@@ -24,6 +24,9 @@ protected:
     // size; a resizable description adds a sizing border and the maximise box.
     bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow);
     BuiltWindow& OwnControls() { return *controls_; }
+    // Moves the window, frame included, into the work area of its screen by the least distance, when it
+    // is not inside already.
+    void KeepInWorkArea();
 
     // Once the controls exist, before the window is first shown.
     virtual void OnCreated() {}
@@ -37,7 +40,8 @@ protected:
 
 private:
     // The window's frame around the described client area at `dpi`: at the described place when it is
-    // first made, in the system's suggested rectangle when the dpi changes.
+    // first made (or the system's, when none is described), moved into the work area when it is not
+    // inside; in the system's suggested rectangle when the dpi changes.
     void FitToDpi(int dpi, std::optional<RECT> suggested);
     // WM_COMMAND: from a control, or from the dialog manager for Enter and Escape.
     void Command(int id, HWND from, UINT code);

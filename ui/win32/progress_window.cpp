@@ -30,6 +30,8 @@ void ProgressWindow::OnCreated() {
     const int height = own.bottom - own.top;
     SetWindowPos(hwnd_, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where its owner reaches past the work area, the middle of it can be too.
+    KeepInWorkArea();
 }
 
 void ProgressWindow::SetProgress(int value) {

@@ -1,15 +1,18 @@
 // A long calculation through the real windows: its progress window comes after the quiet time and not
 // long after, its bar advances, each way of cancelling reaches the run, "Annuler" answers Enter and Space,
 // the main window takes no input meanwhile yet keeps its looks, the About window stays usable,
-// and closing the main window ends the run and then the program. The policy's every row is tested once,
-// with a driven clock, with the behaviour; this holds what the Qt windows could get wrong.
+// and closing the main window ends the run and then the program; over an owner dragged half off the
+// screen, the progress window is moved in. The policy's every row is tested once, with a driven clock,
+// with the behaviour; this holds what the Qt windows could get wrong.
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -254,6 +257,35 @@ private slots:
         QVERIFY(hiddenAtOnce);
         QCOMPARE(form_->Progress(), nullptr);
         QCOMPARE(VisibleWindows(), QStringList());
+    }
+
+    void overItsOwnerAndInsideTheScreen() {
+        // The main window dragged down until three quarters of it lie under the screen's bottom edge: the
+        // middle of it, where the progress window goes, is off the screen.
+        const QRect area = form_->screen()->availableGeometry();
+        const int draggedTop = area.y() + area.height() - form_->frameGeometry().height() / 4;
+        form_->move(form_->frameGeometry().x(), draggedTop);
+        QCoreApplication::processEvents();
+        QCOMPARE(form_->frameGeometry().y(), draggedTop);  // where the user put it: not moved back
+        EnterLongPlan();
+        QRect shown;
+        WhenProgressShows(*form_, [&](ProgressWindow& progress) {
+            shown = progress.frameGeometry();
+            ClickOn(progress.findChild<QPushButton*>(QStringLiteral("Command1")));
+        });
+        Deadline deadline(*form_);
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("shown at %1, %2, %3 x %4")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())));
+        // Over the middle of its owner across, and up from it only as far as the screen's edge.
+        const QRect owner = form_->frameGeometry();
+        QVERIFY(std::abs(2 * shown.x() + shown.width() - 2 * owner.x() - owner.width()) <= 1);
+        QCOMPARE(shown.y() + shown.height(), area.y() + area.height());
     }
 };
 

@@ -1,0 +1,178 @@
+// The windows lie whole inside the work area of their screen, frame included: one that fits there at its
+// described place keeps that place to the pixel, one that does not is moved in by the least distance, and
+// the About window, placed by the system, and the progress window, over its owner, end inside too.
+// tools/check_windows.sh runs these on a large screen at 96 dpi, where nothing moves, and under a window
+// manager that keeps a task bar's room at the bottom of the screen: 30 and 40 pixels of a 1366 × 768
+// screen at 144 dpi (the main window's frame, 729 pixels high, fits in the first, not in the second), 40
+// of a 1280 × 1024 one at 192.
+#include "dpi_functions.h"
+#include "form1_description.h"
+#include "units.h"
+#include "win32_fixture.h"
+#include "work_area_argument.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace {
+
+const auto adjustWindowRectExForDpi = reinterpret_cast<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>(
+    reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+const auto getDpiForWindow = reinterpret_cast<UINT(WINAPI*)(HWND)>(
+    reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+
+std::array<LONG, 4> Edges(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+RECT WindowRect(HWND window) {
+    RECT rect{};
+    GetWindowRect(window, &rect);
+    return rect;
+}
+
+// The system's work area for the window's screen; the one the run was given, when it was given one.
+RECT WorkArea(HWND window) {
+    MONITORINFO screen{};
+    screen.cbSize = sizeof(screen);
+    EXPECT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &screen));
+    if (GivenWorkArea()) {
+        EXPECT_EQ(Edges(screen.rcWork), Edges(*GivenWorkArea())) << "the work area the X server gives";
+        EXPECT_NE(Edges(screen.rcWork), Edges(screen.rcMonitor)) << "a task bar takes part of the screen";
+    }
+    return screen.rcWork;
+}
+
+// Wholly inside on each axis where the frame is no larger than the area; where it is larger, from the
+// area's near edge, so that the title bar can be reached.
+void ExpectInside(const RECT& frame, const RECT& work) {
+    if (frame.right - frame.left <= work.right - work.left) {
+        EXPECT_GE(frame.left, work.left);
+        EXPECT_LE(frame.right, work.right);
+    } else {
+        EXPECT_EQ(frame.left, work.left);
+    }
+    if (frame.bottom - frame.top <= work.bottom - work.top) {
+        EXPECT_GE(frame.top, work.top);
+        EXPECT_LE(frame.bottom, work.bottom);
+    } else {
+        EXPECT_EQ(frame.top, work.top);
+    }
+}
+
+// On one axis, the frame's near edge where it was described, or where the least move puts it: a frame
+// that reaches past the far edge ends on it, one that starts before the near edge starts on it, one larger
+// than the area starts on its near edge.
+LONG LeastMoved(LONG nearEdge, LONG farEdge, LONG areaNear, LONG areaFar) {
+    if (farEdge - nearEdge > areaFar - areaNear) {
+        return areaNear;
+    }
+    if (farEdge > areaFar) {
+        return nearEdge - (farEdge - areaFar);
+    }
+    if (nearEdge < areaNear) {
+        return areaNear;
+    }
+    return nearEdge;
+}
+
+// The main window's frame where the system draws it around the described client area at `dpi`, at the
+// described place: inside the work area, or moved there by the least distance.
+void ExpectPlaced(HWND window, int dpi) {
+    const WindowDescription& description = Form1Description();
+    const RECT frame = WindowRect(window);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int left = TwipsToPixels(description.position->left, dpi) - (client.x - frame.left);
+    const int top = TwipsToPixels(description.position->top, dpi) - (client.y - frame.top);
+    const RECT described{left, top, left + frame.right - frame.left, top + frame.bottom - frame.top};
+    const RECT work = WorkArea(window);
+    ExpectInside(frame, work);
+    EXPECT_EQ(frame.left, LeastMoved(described.left, described.right, work.left, work.right))
+        << "described at " << described.left << ".." << described.right << ", work area " << work.left << ".."
+        << work.right << " at " << dpi << " dpi";
+    EXPECT_EQ(frame.top, LeastMoved(described.top, described.bottom, work.top, work.bottom))
+        << "described at " << described.top << ".." << described.bottom << ", work area " << work.top << ".."
+        << work.bottom << " at " << dpi << " dpi";
+}
+
+}  // namespace
+
+using Win32WorkArea = Form1Fixture;
+
+TEST_F(Win32WorkArea, MainWindowsFrameInsideMovedByTheLeastDistance) {
+    ASSERT_TRUE(adjustWindowRectExForDpi && getDpiForWindow) << "the frame expected is the one Windows 10 gives";
+    HWND window = form_->Handle();
+    const UINT dpi = getDpiForWindow(window);
+    const WindowDescription& description = Form1Description();
+    // The frame the system draws around the described client area at this dpi, the one that must fit.
+    RECT described{0, 0, TwipsToPixels(description.client.width, static_cast<int>(dpi)),
+                   TwipsToPixels(description.client.height, static_cast<int>(dpi))};
+    adjustWindowRectExForDpi(&described, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    const RECT frame = WindowRect(window);
+    ASSERT_EQ(frame.right - frame.left, described.right - described.left);
+    ASSERT_EQ(frame.bottom - frame.top, described.bottom - described.top);
+    ExpectPlaced(window, static_cast<int>(dpi));
+    // The client area keeps its size, and at 96 dpi on a screen where it fits, its place.
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(description.client.width, static_cast<int>(dpi)));
+    EXPECT_EQ(client.bottom, TwipsToPixels(description.client.height, static_cast<int>(dpi)));
+    if (!GivenWorkArea() && dpi == kBaseDpi) {
+        POINT corner{0, 0};
+        ClientToScreen(window, &corner);
+        EXPECT_EQ(corner.x, 86);  // 1290 twips
+        EXPECT_EQ(corner.y, 34);  // 510 twips
+    }
+}
+
+TEST_F(Win32WorkArea, DpiChangeWithoutASuggestedRectangle) {
+    // Laid out for another dpi (192, or 144 when it is 192 already), with no rectangle from the system:
+    // at 192 the window is too large for its described place on these screens, and is moved inside. (Where wine draws
+    // the frame at the system's dpi, not the one the window predicts, the client area lands a few pixels off its place:
+    // only the frame inside is checked here.)
+    HWND window = form_->Handle();
+    const int dpi = WindowDpi(window) == 192 ? 144 : 192;
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
+    Pump();
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(Form1Description().client.width, dpi));
+    ExpectInside(WindowRect(window), WorkArea(window));
+}
+
+TEST_F(Win32WorkArea, AboutWindowInside) {
+    HWND window = form_->Handle();
+    const RECT work = WorkArea(window);
+    Click("Command2");
+    Pump();
+    HWND about = VisibleOfClass(L"OrvelinAbout");
+    ASSERT_TRUE(about);
+    ExpectInside(WindowRect(about), work);
+    Click(form_->About()->Controls().Handle("CommandOK"));
+    Pump();
+}
+
+TEST_F(Win32WorkArea, ProgressWindowOverItsOwnerAndInside) {
+    HWND window = form_->Handle();
+    const RECT work = WorkArea(window);
+    // The main window dragged down until three quarters of it lie under the work area's bottom edge:
+    // the middle of it, where the progress window goes, is off the work area.
+    const RECT dragged = WindowRect(window);
+    SetWindowPos(window, nullptr, dragged.left, work.bottom - (dragged.bottom - dragged.top) / 4, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    const RECT owner = WindowRect(window);
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
+    RECT shown{};
+    WhenProgressShows watch([&](HWND progress) {
+        shown = WindowRect(progress);
+        SendMessageW(progress, WM_CLOSE, 0, 0);
+        return true;
+    });
+    const ProgressWatchdog watchdog(10000);
+    Click("Command1");
+    ASSERT_TRUE(watch.Ran());
+    ExpectInside(shown, work);
+    // Over the middle of its owner across, and up from it only as far as the work area's edge.
+    EXPECT_LE(std::abs((shown.left + shown.right) - (owner.left + owner.right)), 1);
+    EXPECT_EQ(shown.bottom, work.bottom);
+}
