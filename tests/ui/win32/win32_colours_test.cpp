@@ -79,42 +79,6 @@ double Contrast(COLORREF a, COLORREF b) {
     return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
 }
 
-// What is on the screen now, as it was last drawn: nothing is painted again for the copy, so that a window
-// that did not redraw itself after a change shows as it was.
-class Screen {
-public:
-    Screen() {
-        width_ = GetSystemMetrics(SM_CXSCREEN);
-        height_ = GetSystemMetrics(SM_CYSCREEN);
-        BITMAPINFO format{};
-        format.bmiHeader.biSize = sizeof format.bmiHeader;
-        format.bmiHeader.biWidth = width_;
-        format.bmiHeader.biHeight = -height_;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
-        const WindowDc screen(nullptr);
-        void* bits = nullptr;
-        bitmap_.reset(CreateDIBSection(screen.Get(), &format, DIB_RGB_COLORS, &bits, nullptr, 0));
-        const MemoryDc memory(screen.Get());
-        const SelectedObject selected(memory.Get(), bitmap_.get());
-        BitBlt(memory.Get(), 0, 0, width_, height_, screen.Get(), 0, 0, SRCCOPY);
-        GdiFlush();
-        pixels_ = static_cast<const DWORD*>(bits);
-    }
-    COLORREF At(POINT point) const {
-        const DWORD pixel = pixels_[static_cast<std::size_t>(point.y) * static_cast<std::size_t>(width_) +
-                                    static_cast<std::size_t>(point.x)];
-        return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-    }
-
-private:
-    int width_ = 0;
-    int height_ = 0;
-    BitmapHandle bitmap_;
-    const DWORD* pixels_ = nullptr;
-};
-
 // A text as it shows: its background, the most common colour around it, and its ink, the colour of at
 // least a few of its pixels that stands out most from that background.
 struct Measured {
@@ -123,11 +87,11 @@ struct Measured {
     double ratio = 0;
 };
 
-Measured Measure(const Screen& screen, const RECT& area) {
+Measured Measure(const WindowPicture& screen, const RECT& area) {
     std::map<COLORREF, int> counts;
     for (int y = area.top; y < area.bottom; ++y) {
         for (int x = area.left; x < area.right; ++x) {
-            ++counts[screen.At({x, y})];
+            ++counts[screen.At(x, y)];
         }
     }
     Measured measured;
@@ -167,22 +131,6 @@ std::string Hex(COLORREF colour) {
     char text[8];
     std::snprintf(text, sizeof text, "%02X%02X%02X", GetRValue(colour), GetGValue(colour), GetBValue(colour));
     return text;
-}
-
-COLORREF Named(SystemColour colour) {
-    switch (colour) {
-    case SystemColour::Window:
-        return GetSysColor(COLOR_WINDOW);
-    case SystemColour::WindowText:
-        return GetSysColor(COLOR_WINDOWTEXT);
-    case SystemColour::ButtonFace:
-        return GetSysColor(COLOR_BTNFACE);
-    case SystemColour::ButtonText:
-        return GetSysColor(COLOR_BTNTEXT);
-    case SystemColour::HotLight:
-        return GetSysColor(COLOR_HOTLIGHT);
-    }
-    return CLR_INVALID;
 }
 
 // What the system does when the user picks other colours: every top-level window hears of it.
@@ -317,7 +265,9 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
         }
     }
     Apply(scheme);
-    const Screen screen;
+    // What is on the screen now, as it was last drawn: nothing is painted again for the copy, so that a
+    // window that did not redraw itself after a change shows as it was.
+    const WindowPicture screen(GetDesktopWindow(), false);
     const std::set<COLORREF> systemTexts{GetSysColor(COLOR_WINDOWTEXT), GetSysColor(COLOR_BTNTEXT),
                                          GetSysColor(COLOR_HOTLIGHT)};
     int measuredTexts = 0;
@@ -326,11 +276,11 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
         POINT origin{0, 0};
         ClientToScreen(window, &origin);
         // The window's own background, where no control lies.
-        const COLORREF background = screen.At({origin.x + 2, origin.y + 2});
+        const COLORREF background = screen.At(origin.x + 2, origin.y + 2);
         if (scheme.highContrast) {
             EXPECT_EQ(Hex(background), Hex(GetSysColor(COLOR_BTNFACE))) << description->name;
         } else if (const auto* named = std::get_if<SystemColour>(&description->background)) {
-            EXPECT_EQ(Hex(background), Hex(Named(*named))) << description->name;
+            EXPECT_EQ(Hex(background), Hex(ToColorRef(*named))) << description->name;
         }
         for (const ControlDescription& control : description->controls) {
             HWND handle = controls->Handle(control.name);
@@ -373,7 +323,7 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
                 EXPECT_EQ(systemTexts.count(measured.ink), 1u)
                     << description->name << "." << control.name << ": ink " << Hex(measured.ink);
             } else if (const auto* named = std::get_if<SystemColour>(&control.backColour)) {
-                EXPECT_EQ(Hex(measured.back), Hex(Named(*named))) << description->name << "." << control.name;
+                EXPECT_EQ(Hex(measured.back), Hex(ToColorRef(*named))) << description->name << "." << control.name;
             }
         }
     }

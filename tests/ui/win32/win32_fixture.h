@@ -8,6 +8,7 @@
 
 #include "address_opener.h"
 #include "clock.h"
+#include "colour.h"
 #include "device_context.h"
 #include "form1_window.h"
 #include "gdi_handles.h"
@@ -34,6 +35,26 @@ struct OpenerCall {
     std::wstring folder;
     int showCommand = 0;
 };
+
+// A fixed colour as it is, a system colour as the user's settings have it under that name.
+inline COLORREF ToColorRef(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return RGB(rgb->red, rgb->green, rgb->blue);
+    }
+    switch (std::get<SystemColour>(colour)) {
+    case SystemColour::Window:
+        return GetSysColor(COLOR_WINDOW);
+    case SystemColour::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case SystemColour::ButtonFace:
+        return GetSysColor(COLOR_BTNFACE);
+    case SystemColour::ButtonText:
+        return GetSysColor(COLOR_BTNTEXT);
+    case SystemColour::HotLight:
+        return GetSysColor(COLOR_HOTLIGHT);
+    }
+    return CLR_INVALID;
+}
 
 // Handles what is waiting, a few rounds, so that posted messages and paints are through.
 inline void Pump() {

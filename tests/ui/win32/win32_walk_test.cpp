@@ -41,26 +41,6 @@ const WindowDescription& Described(const std::string& window) {
 // The system colours a description may name, each as the Windows colour of the same name.
 constexpr std::array<int, 4> kNamedColours{COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT};
 
-// A fixed colour as it is, a system colour as the user's settings have it under that name.
-COLORREF ToColorRef(const Colour& colour) {
-    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
-        return RGB(rgb->red, rgb->green, rgb->blue);
-    }
-    switch (std::get<SystemColour>(colour)) {
-    case SystemColour::Window:
-        return GetSysColor(COLOR_WINDOW);
-    case SystemColour::WindowText:
-        return GetSysColor(COLOR_WINDOWTEXT);
-    case SystemColour::ButtonFace:
-        return GetSysColor(COLOR_BTNFACE);
-    case SystemColour::ButtonText:
-        return GetSysColor(COLOR_BTNTEXT);
-    case SystemColour::HotLight:
-        return GetSysColor(COLOR_HOTLIGHT);
-    }
-    return CLR_INVALID;
-}
-
 int Brightness(COLORREF colour) { return GetRValue(colour) * 299 + GetGValue(colour) * 587 + GetBValue(colour) * 114; }
 
 int Distance(COLORREF a, COLORREF b) {
