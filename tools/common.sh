@@ -13,6 +13,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     qt6-base-dev fonts-liberation xdg-utils
     xvfb xauth xdotool x11-utils imagemagick
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
 )
 
 install_missing() {
