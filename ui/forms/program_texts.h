@@ -19,3 +19,6 @@ inline constexpr int kProgressSteps = 1000;
 
 // Told the user when one of the program's windows cannot be made; the program ends then.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";
+
+// What screen readers name the one action of the About window's address.
+inline constexpr std::string_view kOpenAddressAction = "Ouvrir";
