@@ -9,7 +9,8 @@ QLabel* AccessibleLabel::label() const { return static_cast<QLabel*>(widget()); 
 QString AccessibleLabel::text(QAccessible::Text kind) const {
     switch (kind) {
     case QAccessible::Name:
-        return widget()->accessibleName();
+        // Never the caption of the frame around it, which Qt takes for a control without a name.
+        return widget()->accessibleName().isEmpty() ? label()->text() : widget()->accessibleName();
     case QAccessible::Description:
         return widget()->accessibleDescription().isEmpty() ? widget()->toolTip() : widget()->accessibleDescription();
     default:

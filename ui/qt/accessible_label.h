@@ -4,9 +4,10 @@
 
 class QLabel;
 
-// A label as screen readers read it: named by its accessible name alone (never by the caption of the
-// frame around it, as Qt does for a control without one), its text behind the Text interface, so that a
-// result is said as its label with its figure, and its tooltip as its description while it shows.
+// A label as screen readers read it: named by its accessible name, else by its text (never by the
+// caption of the frame around it, as Qt does for a control without a name), its text behind the Text
+// interface, so that a result is said as its label with its figure, and its tooltip as its description
+// while it shows.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit AccessibleLabel(QLabel* label, QAccessible::Role role = QAccessible::StaticText);
