@@ -107,6 +107,8 @@ TEST_F(Win32Accessible, MainWindowBoxesAndResultsAsAScreenReaderReadsThem) {
         {"Label7", L"Capital plus intérêts disponibles", 0, L"230"},
         {"Label10", L"Montant des intérêts", 0, L"0"},
         {"Command1", L"Calculer", 0, L""},
+        {"Frame1", L"Introduction des données", 0, L""},
+        {"Frame2", L"Résultats des opérations", 0, L""},
     };
     for (const Row& row : rows) {
         ExpectHeard(Control(row.control), row);
