@@ -10,6 +10,9 @@
 
 #include <oleacc.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 struct Heard {
@@ -117,6 +120,46 @@ TEST_F(Win32Accessible, MainWindowBoxesAndResultsAsAScreenReaderReadsThem) {
     SetText("Text1", L"");
     Pump();
     ExpectHeard(Control("Label7"), {"Label7", L"Capital plus intérêts disponibles", 0, L""});
+}
+
+// The value changes a screen reader is told of while it listens, as the system delivers them.
+class ValueChanges {
+public:
+    ValueChanges() {
+        current_ = this;
+        hook_ = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &ValueChanges::Heard,
+                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~ValueChanges() {
+        UnhookWinEvent(hook_);
+        current_ = nullptr;
+    }
+    ValueChanges(const ValueChanges&) = delete;
+    ValueChanges& operator=(const ValueChanges&) = delete;
+
+    bool Hooked() const { return hook_ != nullptr; }
+    int Of(HWND control) const { return static_cast<int>(std::count(controls_.begin(), controls_.end(), control)); }
+
+private:
+    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND control, LONG object, LONG child, DWORD, DWORD) {
+        if (current_ && object == OBJID_CLIENT && child == CHILDID_SELF) {
+            current_->controls_.push_back(control);
+        }
+    }
+
+    HWINEVENTHOOK hook_ = nullptr;
+    std::vector<HWND> controls_;
+    static inline ValueChanges* current_ = nullptr;
+};
+
+TEST_F(Win32Accessible, ScreenReaderIsToldOfEachNewFigure) {
+    const ValueChanges changes;
+    ASSERT_TRUE(changes.Hooked());
+    EnterPlan(L"100", L"0", L"10", L"1");
+    Click("Command1");
+    Pump();
+    EXPECT_GE(changes.Of(Control("Label7")), 1);
+    EXPECT_GE(changes.Of(Control("Label10")), 1);
 }
 
 TEST_F(Win32Accessible, AddressIsALinkWhoseDefaultActionOpensIt) {
