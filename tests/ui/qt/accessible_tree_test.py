@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Reads the program's windows through AT-SPI, as a screen reader does, and checks every node of each
 window against its row below: role, name, description and, where the node has the Text interface, its
-text. The program is driven as a user drives it, with the X server's keys and clicks; the address is
-opened through its accessible action, as a screen reader's user opens a link.
+text. The program is driven as a user drives it, with the X server's keys and clicks; a new figure must
+reach a listening screen reader as a text change; the address is opened through its accessible action,
+as a screen reader's user opens a link.
 
 Usage: accessible_tree_test.py PROGRAM LAYOUT_PROBE AUTHOR_NAME AUTHOR_EMAIL VERSION_MAJOR
 """
@@ -15,7 +16,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 program, probe, author, email, major = sys.argv[1:6]
 OVERFLOW_TIP = ("Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis "
@@ -74,13 +75,25 @@ def fail(message):
     failures.append(message)
 
 
+def pause(seconds):
+    """Sleeps, handing the events that arrive meanwhile to their listeners."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if time.monotonic() >= deadline:
+            return
+        time.sleep(0.02)
+
+
 def wait_for(what, find, seconds=20.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = find()
         if found:
             return found
-        time.sleep(0.1)
+        pause(0.1)
     print(f"FAIL: no {what} within {seconds:.0f} s", flush=True)
     sys.exit(1)
 
@@ -150,7 +163,7 @@ def settle(app, what, window_of, expected, seconds=10.0):
         window = window_of()
         if window is not None and read(window) == expected:
             break
-        time.sleep(0.2)
+        pause(0.2)
     window = window_of()
     if window is None:
         fail(f"{what}: the window is gone")
@@ -177,19 +190,36 @@ def run():
             timeout=10).stdout.split()[:1])[0]
         settle(app, "main window at start", form1, main_window())
 
+        # A screen reader following a result is told when its figure changes.
+        inserted = []
+
+        def text_changed(event):
+            if event.source.get_role_name() == "label" and event.any_data:
+                inserted.append((event.source.get_name(), event.any_data))
+
+        listener = Atspi.EventListener.new(text_changed)
+        listener.register("object:text-changed:insert")
+
         # The pointer over the window gives it the keyboard; the focus starts in the first box.
         xdotool("mousemove", "--window", window_id, "300", "20")
-        time.sleep(0.3)
+        pause(0.3)
         xdotool("type", "--delay", "20", "100\t0\t10\t1")
         click(window_id, "Command1")
         settle(app, "main window with results", form1, main_window(("100", "0", "10", "1"), "230", "0"))
+        pause(0.5)
+        listener.deregister("object:text-changed:insert")
+        told = ("Capital plus intérêts disponibles", "230")
+        if told not in inserted:
+            fail(f"no text-changed event told {told!r}; told {inserted!r}")
+        else:
+            print(f"a screen reader was told {told!r}")
 
         # A capital of 1e300 cannot be held as an amount: the overflow and its tip.
         retype(window_id, "Text1", "1e300")
         click(window_id, "Command1")
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline and read(form1())[15][4] != "Dépassement":
-            time.sleep(0.2)
+            pause(0.2)
         rows = read(form1())
         # The interest at an overflow is whatever the plan makes of it; the rest is fixed.
         expected = main_window(("1e300", "0", "10", "1"), "Dépassement", rows[17][4], OVERFLOW_TIP)
@@ -212,7 +242,7 @@ def run():
             link.do_action(0)
             deadline = time.monotonic() + 10
             while time.monotonic() < deadline and not os.path.getsize(opened):
-                time.sleep(0.1)
+                pause(0.1)
             with open(opened, encoding="utf-8") as asked:
                 got = asked.read().splitlines()
             if not got or not got[0].startswith(f"mailto:{email}"):
