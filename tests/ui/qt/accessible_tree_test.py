@@ -87,10 +87,18 @@ def pause(seconds):
         time.sleep(0.02)
 
 
+def gone_as_read(find):
+    """What find gives, or None when an object it reads went away meanwhile (a window closing)."""
+    try:
+        return find()
+    except GLib.Error:
+        return None
+
+
 def wait_for(what, find, seconds=20.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        found = find()
+        found = gone_as_read(find)
         if found:
             return found
         pause(0.1)
@@ -160,8 +168,8 @@ def settle(app, what, window_of, expected, seconds=10.0):
     checks it, printing every difference."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        window = window_of()
-        if window is not None and read(window) == expected:
+        window = gone_as_read(window_of)
+        if window is not None and gone_as_read(lambda: read(window)) == expected:
             break
         pause(0.2)
     window = window_of()
