@@ -24,3 +24,6 @@ inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvr
 // box's context menu, are shown in it too, whatever the user's regional settings, so that no window
 // mixes two languages. An ISO 639-1 code.
 inline constexpr std::string_view kWindowsLanguage = "fr";
+
+// What screen readers name the one action of the About window's address.
+inline constexpr std::string_view kOpenAddressAction = "Ouvrir";

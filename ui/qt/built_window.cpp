@@ -1,6 +1,8 @@
 #include "built_window.h"
 
 #include "about_description.h"
+#include "accessible_factory.h"
+#include "accessible_name.h"
 #include "caption_frame.h"
 #include "clickable_label.h"
 #include "fitted_text.h"
@@ -167,6 +169,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     : description_(description), window_(window) {
     window.setObjectName(ToQString(description.name));
     window.setWindowTitle(ToQString(description.title));
+    InstallAccessibleFactory();
+    window.setAccessibleName(ToQString(Spoken(description.title)));
     const QSize client(TwipsToPixels(description.client.width, kBaseDpi),
                        TwipsToPixels(description.client.height, kBaseDpi));
     if (description.position) {
@@ -195,19 +199,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         if (control.kind == ControlKind::Label) {
             SetText(*widget, control, ToQString(control.text));
         }
-        if (!control.accessibleName.empty()) {
-            widget->setAccessibleName(ToQString(control.accessibleName));
-        }
-        if (!control.namedBy.empty()) {
-            // A box is named by its label; a result keeps its figure as its name and its label as its
-            // description.
-            const QString label = ToQString(description.Control(control.namedBy).text);
-            if (control.kind == ControlKind::EntryBox) {
-                widget->setAccessibleName(label);
-            } else {
-                widget->setAccessibleDescription(label);
-            }
-        }
+        // A result is named by its label and says its figure as its text; a box by its label.
+        widget->setAccessibleName(ToQString(AccessibleName(description, control)));
         if (control.iconPointer) {
             widget->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"),
                                       kIconPointerHotspotX, kIconPointerHotspotY));

@@ -6,8 +6,10 @@
 #include "program_resources.h"
 #include "progress_window.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -45,13 +47,19 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
         box->setText(shown);
         return;
     }
+    const QString before = static_cast<QLabel*>(widget)->text();
     BuiltWindow::SetText(*widget, *Form1Description().WithRole(role), shown);
-    // A result is read out as its figure.
-    widget->setAccessibleName(shown);
+    // A result keeps its label as its name; its figure is its text, and a screen reader is told it changed.
+    QAccessibleTextUpdateEvent changed(widget, 0, before, shown);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Form1Window::SetTip(ControlRole role, std::string_view tip) {
-    controls_.WithRole(role)->setToolTip(ToQString(tip));
+    QWidget* widget = controls_.WithRole(role);
+    widget->setToolTip(ToQString(tip));
+    // The tip is the result's description while it shows.
+    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void Form1Window::ShowProgress() {

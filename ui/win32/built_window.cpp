@@ -1,5 +1,7 @@
 #include "built_window.h"
 
+#include "accessible_control.h"
+#include "accessible_name.h"
 #include "device_context.h"
 #include "font_faces.h"
 #include "frame_caption.h"
@@ -278,6 +280,19 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             break;
         default:
             break;
+        }
+        // What screen readers hear of it where the system would say otherwise; an entry box is named by
+        // the label made right before it, by the system itself. Without it the control works all the same.
+        const std::wstring name = ToWide(AccessibleName(description, *control));
+        if (control->kind != ControlKind::EntryBox && name != text) {
+            AccessibleControl::Serve(
+                handle, {.name = name,
+                         .role = control->kind == ControlKind::ProgressBar   ? ROLE_SYSTEM_PROGRESSBAR
+                                 : control->role == ControlRole::MailAddress ? ROLE_SYSTEM_LINK
+                                                                             : 0,
+                         .valueIsText = control->kind == ControlKind::Label && !control->namedBy.empty(),
+                         .defaultAction =
+                             control->role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
         }
         controls_.push_back(std::move(built));
         // Not drawn yet: the window is not shown.

@@ -64,6 +64,8 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
         SetWindowTextW(control, ToWide(text).c_str());
     } else {
         OwnControls().SetText(control, ToWide(text));
+        // The figure is the result's value to screen readers: one that follows it is told it changed.
+        NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     }
 }
 

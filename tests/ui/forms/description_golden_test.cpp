@@ -153,8 +153,9 @@ std::vector<Row> ProgressRows() {
     return {
         {p, C("Label1", K::Label, "Progress", "Calcul en cours…", {240, 240, 5295, 375}, kArial12, kWindowText, kDialog,
               kLeft, 0)},
-        {p, C("ProgressBar1", K::ProgressBar, "Progress", "", {240, 720, 5295, 300}, std::nullopt, kWindowText, kDialog,
-              kNoAlignment, 1, ControlRole::Progress)},
+        {p, NamedBy(C("ProgressBar1", K::ProgressBar, "Progress", "", {240, 720, 5295, 300}, std::nullopt, kWindowText,
+                      kDialog, kNoAlignment, 1, ControlRole::Progress),
+                    "Label1")},
         {p, C("Command1", K::PushButton, "Progress", "Annuler", {3855, 1140, 1680, 495}, kArial12, kButtonText, kDialog,
               kNoAlignment, 2, ControlRole::CancelRun)},
     };

@@ -3,6 +3,7 @@
 // for a result, and the overflow message with its tooltip as the pointer rests on it.
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -13,6 +14,13 @@ namespace {
 QString ExpectedSeparator() {
     const QByteArray region = qgetenv("LC_ALL");
     return region.startsWith("fr") ? QStringLiteral(",") : QStringLiteral(".");
+}
+
+// What a screen reader reads as a control's text: its Text interface's, or nothing without one.
+QString SpokenText(QWidget* widget) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no Text interface)");
 }
 
 // The tooltip shown while the pointer rests on `widget`, or nothing.
@@ -75,7 +83,7 @@ private slots:
         Click("Command1");
         QCOMPARE(Shown("Label7"), finalAmount.replace(QLatin1Char('.'), ExpectedSeparator()));
         QCOMPARE(Shown("Label10"), interest.replace(QLatin1Char('.'), ExpectedSeparator()));
-        QCOMPARE(Find<QLabel>("Label7")->accessibleName(), finalAmount);
+        QCOMPARE(SpokenText(Find<QLabel>("Label7")), finalAmount);
     }
 
     void typedPastedCutAndSetTextsReachTheResults() {
@@ -106,13 +114,17 @@ private slots:
         QCOMPARE(Shown("Label7"), QStringLiteral("350"));
     }
 
+    // A screen reader says a result's label as its name, then its figure, the Text interface's text.
     void resultsSpeakTheirFigures() {
         EnterPlan("100", "0", "10", "1");
         Click("Command1");
-        QCOMPARE(Find<QLabel>("Label7")->accessibleName(), QStringLiteral("230"));
-        QCOMPARE(Find<QLabel>("Label10")->accessibleName(), QStringLiteral("0"));
+        QCOMPARE(Find<QLabel>("Label7")->accessibleName(), QStringLiteral("Capital plus intérêts disponibles"));
+        QCOMPARE(Find<QLabel>("Label10")->accessibleName(), QStringLiteral("Montant des intérêts"));
+        QCOMPARE(SpokenText(Find<QLabel>("Label7")), QStringLiteral("230"));
+        QCOMPARE(SpokenText(Find<QLabel>("Label10")), QStringLiteral("0"));
         Type(QStringLiteral("Text1"), QStringLiteral("0"));
-        QCOMPARE(Find<QLabel>("Label7")->accessibleName(), QString());
+        QCOMPARE(SpokenText(Find<QLabel>("Label7")), QString());
+        QCOMPARE(Find<QLabel>("Label7")->accessibleName(), QStringLiteral("Capital plus intérêts disponibles"));
     }
 
     void overflowShowsAMessageAndItsTip() {

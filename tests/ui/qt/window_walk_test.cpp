@@ -280,10 +280,8 @@ private slots:
         }
 
         if (!described.namedBy.empty()) {
-            const QString label = Q(description.Control(described.namedBy).text);
-            QCOMPARE(
-                described.kind == ControlKind::EntryBox ? widget->accessibleName() : widget->accessibleDescription(),
-                label);
+            // A box, a result and the progress bar are all named by their label.
+            QCOMPARE(widget->accessibleName(), Q(description.Control(described.namedBy).text));
         }
         if (!described.accessibleName.empty()) {
             QCOMPARE(widget->accessibleName(), Q(described.accessibleName));

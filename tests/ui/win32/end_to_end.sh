@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real orvelin.exe under wine, driven from outside as a person would: xdotool types the first worked
 # plan into the boxes, tabbing from one to the next, and clicks "Calculer"; the results are read back
-# from the window, and a screenshot is left in the build folder. Run by tools/check_windows.sh, which
+# from the window, then as a screen reader hears them from another process (MSAA), and a screenshot is
+# left in the build folder. Run by tools/check_windows.sh, which
 # gives it its wine prefix and X server. Usage: end_to_end.sh WINDOWS_BUILD
 set -euo pipefail
 out=$1
@@ -42,3 +43,15 @@ echo "Capital plus intérêts disponibles: $amount; Montant des intérêts: $int
 [ "$amount" = "250,7758" ] || fail "the final amount reads \"$amount\", not 250,7758"
 [ "$interest" = "20,7758" ] || fail "the interest reads \"$interest\", not 20,7758"
 ok "typed 100, 12, 10, 1 and clicked Calculer: 250,7758 and 20,7758 (screenshot: $screenshot)"
+
+# What a screen reader hears, asked from another process as it asks: each box named by its label with
+# its figure as its value, each result named by its label with its figure, the banner without its blank.
+tab=$'\t'
+for expected in "Text1${tab}Capital versé${tab}100" "Text2${tab}Taux actuel annuel${tab}12" \
+    "Text3${tab}Versement mensuel${tab}10" "Text4${tab}Nombre d'annuité${tab}1" "Label1${tab}Orvelin${tab}" \
+    "Label7${tab}Capital plus intérêts disponibles${tab}250,7758" "Label10${tab}Montant des intérêts${tab}20,7758"; do
+    control=${expected%%"$tab"*}
+    heard=$(ask heard "$control")
+    [ "$control$tab$heard" = "$expected" ] || fail "a screen reader hears \"$heard\" of $control, not \"${expected#*"$tab"}\""
+done
+ok "a screen reader in another process hears each box and result named by its label, with its figure"

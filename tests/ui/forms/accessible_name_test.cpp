@@ -1,0 +1,55 @@
+// What screen readers call a control, the rule both front ends take: the blanks at a name's end gone
+// and nothing else of its text, accented letters included, and each control named as a person reads
+// the window.
+#include "accessible_name.h"
+#include "about_description.h"
+#include "form1_description.h"
+#include "progress_description.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(SpokenTest, OnlyTheBlanksAtTheEndGo) {
+    EXPECT_EQ(Spoken("Orvelin "), "Orvelin");
+    EXPECT_EQ(Spoken("Orvelin \t "), "Orvelin");
+    EXPECT_EQ(Spoken(" Orvelin"), " Orvelin");
+    EXPECT_EQ(Spoken("   "), "");
+    EXPECT_EQ(Spoken(""), "");
+    // A letter whose last UTF-8 byte is 0xA0 (à is C3 A0) is no blank.
+    EXPECT_EQ(Spoken("Écrire à"), "Écrire à");
+    EXPECT_EQ(Spoken("Calcul en cours…"), "Calcul en cours…");
+}
+
+struct NameCase {
+    const char* window;
+    const char* control;
+    std::string name;
+};
+
+TEST(AccessibleNameTest, EachControlAsAPersonReadsTheWindow) {
+    const NameCase cases[] = {
+        {"Form1", "Label1", "Orvelin"},
+        {"Form1", "Frame1", "Introduction des données"},
+        {"Form1", "Frame2", "Résultats des opérations"},
+        {"Form1", "Text1", "Capital versé"},
+        {"Form1", "Text2", "Taux actuel annuel"},
+        {"Form1", "Text3", "Versement mensuel"},
+        {"Form1", "Text4", "Nombre d'annuité"},
+        {"Form1", "Label7", "Capital plus intérêts disponibles"},
+        {"Form1", "Label10", "Montant des intérêts"},
+        {"Form1", "Command1", "Calculer"},
+        {"Progress", "ProgressBar1", "Calcul en cours…"},
+        {"About", "Picture1", "Billet de banque, recto et verso"},
+    };
+    for (const NameCase& c : cases) {
+        const WindowDescription& window = std::string(c.window) == "Form1"      ? Form1Description()
+                                          : std::string(c.window) == "Progress" ? ProgressDescription()
+                                                                                : AboutDescription();
+        EXPECT_EQ(AccessibleName(window, window.Control(c.control)), c.name) << c.window << "." << c.control;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+#include "accessible_name.h"
+
+std::string_view Spoken(std::string_view text) {
+    const std::size_t end = text.find_last_not_of(" \t\r\n");
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+std::string AccessibleName(const WindowDescription& window, const ControlDescription& control) {
+    if (!control.accessibleName.empty()) {
+        return std::string(Spoken(control.accessibleName));
+    }
+    if (!control.namedBy.empty()) {
+        return std::string(Spoken(window.Control(control.namedBy).text));
+    }
+    return std::string(Spoken(control.text));
+}
