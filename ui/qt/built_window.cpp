@@ -219,11 +219,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     }
 }
 
-void BuiltWindow::Follow(const QEvent& event) {
-    if (event.type() == QEvent::ApplicationPaletteChange) {
-        SetColours(ReadSystemScheme());
-    }
-}
+bool BuiltWindow::ChangesScheme(const QEvent& event) { return event.type() == QEvent::ApplicationPaletteChange; }
+
+void BuiltWindow::FollowScheme() { SetColours(ReadSystemScheme()); }
 
 void BuiltWindow::SetColours(const ColourScheme& scheme) {
     QPalette background = QApplication::palette();

@@ -12,8 +12,8 @@
 class QEvent;
 
 // A window's controls built from its description: every name, rectangle, font, colour, alignment, text,
-// tab stop and pointer comes from there. The window that owns them wires their events by role, and hands
-// each of its events to Follow.
+// tab stop and pointer comes from there. The window that owns them wires their events by role, and, after
+// each change of the scheme, calls FollowScheme.
 class BuiltWindow {
 public:
     using Control = std::pair<const ControlDescription*, QWidget*>;
@@ -23,9 +23,12 @@ public:
     BuiltWindow(const BuiltWindow&) = delete;
     BuiltWindow& operator=(const BuiltWindow&) = delete;
 
-    // Draws the window again in the user's colours when the application's palette has changed: the
-    // desktop's scheme switched while the window is open.
-    void Follow(const QEvent& event);
+    // Whether the event says that the application's palette has changed: the desktop's scheme switched
+    // while the window is open. Asked before the window handles the event, since the window may be
+    // gone after it (a deferred deletion).
+    static bool ChangesScheme(const QEvent& event);
+    // Draws the window again in the user's colours, once the window has taken the new palette in.
+    void FollowScheme();
 
     const std::vector<Control>& Controls() const { return controls_; }
     QWidget* WithRole(ControlRole role) const;

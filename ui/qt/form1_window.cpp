@@ -137,8 +137,13 @@ void Form1Window::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1Window::event(QEvent* event) {
+    // Nothing of the window is touched after QWidget::event but on a change of the scheme: the window
+    // may have been deleted there.
+    const bool schemeChanged = BuiltWindow::ChangesScheme(*event);
     const bool handled = QWidget::event(event);
-    controls_.Follow(*event);
+    if (schemeChanged) {
+        controls_.FollowScheme();
+    }
     return handled;
 }
 
