@@ -92,8 +92,8 @@ stop_quietly() {
 
 # $1: a folder for its files; $2: the screen, WIDTHxHEIGHT (1280x1024 unless given); $3: the time limit
 # of the server in seconds (one hour unless given). Starts an X server of its own (Xvfb, the display it
-# finds free, no TCP), exported as DISPLAY, with its size in x_screen, and stops it when the script or
-# subshell ends. The server has 10 s to start.
+# finds free, no TCP), exported as DISPLAY, with its size in x_screen and its process in x_server_pid,
+# and stops it when the script or subshell ends. The server has 10 s to start.
 start_x() {
     local folder=$1
     x_screen=${2:-1280x1024}
@@ -101,11 +101,11 @@ start_x() {
     # Its output to a file: a server left holding the caller's output would keep a pipe on it open.
     timeout -k 5 "${3:-3600}" Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp \
         3>"$folder/xvfb.display" >"$folder/xvfb.log" 2>&1 &
-    local pid=$!
-    at_exit stop_quietly "$pid"
+    x_server_pid=$!
+    at_exit stop_quietly "$x_server_pid"
     for _ in $(seq 100); do
         [ -s "$folder/xvfb.display" ] && break
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 "$x_server_pid" 2>/dev/null || break
         sleep 0.1
     done
     [ -s "$folder/xvfb.display" ] || { cat "$folder/xvfb.log" >&2; fail "Xvfb did not start within 10 s"; }
