@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the loop benchmark and prints the monthly loop's time as a ratio of the bare loop's, from medians
 # of repetitions measured in the same run. Usage: bench/loop_ratio.sh [build folder]
-set -euo pipefail
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 build=${1:-build}
 out=$(mktemp)
-trap 'rm -f "$out"' EXIT
+at_exit rm -f "$out"
 "$build/bench/plan_loop_bench" --benchmark_repetitions=15 --benchmark_report_aggregates_only=true \
     --benchmark_format=json >"$out"
 python3 - "$out" <<'PY'

@@ -2,11 +2,17 @@
 # Start-up time to a mapped window and resident memory of the program, against the minimal Qt Widgets
 # program built beside it, alternating runs under one Xvfb server; prints the medians and their ratios.
 # Usage: bench/startup.sh [build folder] [runs]
-set -euo pipefail
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 build=$(cd "${1:-build}" && pwd)
 runs=${2:-21}
 export build runs
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+work=$(mktemp -d)
+at_exit rm -rf "$work"
+# Each run takes well under a second: ten minutes is a hang.
+start_x "$work" 1024x768 600
+# shellcheck disable=SC2016 # a script of its own: the bash that runs it expands its variables
+timeout -k 10 600 bash -c '
     set -euo pipefail
     probe=$build/bench/startup_probe
     # One run of each first, so that both start from warm caches.

@@ -9,13 +9,13 @@
 # startup_probe; (c) the monthly loop against the bare loop under wine; then, for comparison, the same
 # loop ratio natively on Linux.
 # Usage: bench/windows.sh [windows build folder] [linux build folder] [runs]
-set -euo pipefail
-root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 win=$(realpath "${1:-$root/build-windows}")
 linux=$(realpath "${2:-$root/build}")
 runs=${3:-31}
-source "$root/tools/common.sh"
-[[ $runs =~ ^[0-9]+$ ]] && ((runs >= 2)) || fail "runs must be a number, 2 or more: $runs"
+if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 2)); then fail "runs must be a number, 2 or more: $runs"; fi
+# shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 
 exe=$win/orvelin.exe
@@ -56,9 +56,11 @@ times=$out/startup.txt
 export exe minimal controls windows7 probe runs times wine wineserver
 # Everything wine starts inherits the descriptors of the program that started it, and its background
 # processes outlive the program: every output goes to a file, never through a pipe.
-# Each run has its limit; the whole, one it cannot pass without a hang somewhere else (xvfb-run waiting
-# for its server, say).
-timeout -k 10 $((120 + 2 * (runs + 1) * 60)) xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+# Each run has its limit; the whole, one it cannot pass without a hang somewhere else.
+limit=$((120 + 2 * (runs + 1) * 60))
+start_x "$out" 1024x768 $((limit + 30))
+# shellcheck disable=SC2016 # a script of its own: the bash that runs it expands its variables
+timeout -k 10 "$limit" bash -c '
     set -euo pipefail
     # The server and the background processes of the first program stay for every later run, as on a
     # Windows session, where neither is started by the program being timed.
@@ -84,7 +86,7 @@ timeout -k 10 $((120 + 2 * (runs + 1) * 60)) xvfb-run -a -s "-screen 0 1024x768x
             measure "${names[p]}" "$i" "${programs[p]}"
         done
     done
-' >"$out/xvfb.log" 2>&1 || { cat "$out/xvfb.log"; fail "the start-up runs did not complete (or not within their limit)"; }
+' >"$out/startup.log" 2>&1 || { cat "$out/startup.log"; fail "the start-up runs did not complete (or not within their limit)"; }
 python3 - "$times" <<'PY'
 import statistics, sys
 runs = {}

@@ -101,6 +101,8 @@ foreach(part IN ITEMS MAJOR MINOR PATCH TWEAK)
 endforeach()
 list(JOIN orvelin_rc_version_parts "," ORVELIN_RC_VERSION)
 list(JOIN orvelin_rc_version_parts "." ORVELIN_MANIFEST_VERSION)
+# In the cache for the check scripts, which compare the installer and the signed build with it.
+set(ORVELIN_FILE_VERSION "${ORVELIN_MANIFEST_VERSION}" CACHE INTERNAL "The program's version as Windows keeps it")
 orvelin_rc_string(ORVELIN_RC_COMPANY "${ORVELIN_AUTHOR_NAME}")
 
 set(ORVELIN_RESOURCE_SCRIPT ${orvelin_configured_resources}/orvelin.rc)

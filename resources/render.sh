@@ -2,10 +2,9 @@
 # Renders Orvelin's artwork from the two drawings in this folder: orvelin.svg -> icons/orvelin-*.png and
 # orvelin.ico, banknote.svg -> banknote.jpg (the About picture). The results are committed, so only people who
 # change a drawing need this. Debian packages: librsvg2-bin imagemagick icoutils fonts-liberation
-set -euo pipefail
-
-here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-cd "$here"
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
+cd "$root/resources"
 
 for tool in rsvg-convert:librsvg2-bin convert:imagemagick icotool:icoutils; do
     if ! command -v "${tool%%:*}" >/dev/null 2>&1; then
@@ -18,7 +17,7 @@ if ! command -v fc-list >/dev/null 2>&1 || [ -z "$(fc-list 'Liberation Sans' 2>/
 fi
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit rm -rf "$work"
 
 # No metadata, no time stamps, so that unchanged drawings give unchanged files.
 clean=(-strip -define "png:exclude-chunks=date,time")
@@ -58,4 +57,4 @@ rsvg-convert --width=220 --height=224 --background-color=white banknote.svg -o "
 convert "$work/banknote.png" -strip -alpha off -type TrueColor -interlace none \
     -sampling-factor 1x1 -quality 90 "JPEG:banknote.jpg"
 
-echo "render.sh: icons/orvelin-{$(IFS=,; echo "${sizes[*]}")}.png, orvelin.ico and banknote.jpg rendered in $here"
+echo "render.sh: icons/orvelin-{$(IFS=,; echo "${sizes[*]}")}.png, orvelin.ico and banknote.jpg rendered in $root/resources"

@@ -8,8 +8,9 @@ set -euo pipefail
 
 out=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build-windows}")
 shift $(($# > 0))
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source tools/common.sh
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cd "$root"
 
 install_missing cmake ninja-build python3 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 googletest \
     wine wine64 msitools wixl fonts-liberation

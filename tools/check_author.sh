@@ -5,6 +5,7 @@
 # refuses, at configure time and with a message naming the variable and the reason, a credit or an
 # address it cannot use.
 set -euo pipefail
+# shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 out=$(realpath -m "${1:-$root/build-author}")
@@ -31,6 +32,7 @@ rm -rf "$scratch"
 tab=$(printf '\t')
 newline=$(printf '\nx')
 newline=${newline%x}
+delete=$(printf '\177')
 # Credit, address, what the message must say.
 refusals=(
     "$name" 'elodie"orvelin@exemple-courrier.fr' 'ORVELIN_AUTHOR_EMAIL is "elodie"orvelin@exemple-courrier.fr": it holds a quote'
@@ -45,6 +47,9 @@ refusals=(
     "$name" 'elodie..orvelin@exemple-courrier.fr' 'two dots in a row'
     "" "$email" 'ORVELIN_AUTHOR_NAME is "": it is empty'
     "Élodie${newline}Hébert" "$email" 'ORVELIN_AUTHOR_NAME is "Élodie<0x0A>Hébert": it holds a control character'
+    # DEL (0x7F) is a control character too, past the others.
+    "$name" "elodie${delete}@exemple-courrier.fr" 'ORVELIN_AUTHOR_EMAIL is "elodie<0x7F>@exemple-courrier.fr": it holds a control character'
+    "Élodie${delete}Hébert" "$email" 'ORVELIN_AUTHOR_NAME is "Élodie<0x7F>Hébert": it holds a control character'
 )
 for ((i = 0; i < ${#refusals[@]}; i += 3)); do
     bad_name=${refusals[i]}

@@ -10,18 +10,23 @@ set -euo pipefail
 
 [ $# -eq 1 ] || { echo "Use: $0 BUILD_DIR" >&2; exit 2; }
 self=$(realpath "${BASH_SOURCE[0]}")
+# shellcheck source=tools/common.sh
 source "$(dirname "$self")/common.sh"
+# shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 build_dir=$(realpath "$1")
 
-# The installed program's window needs a display: the whole check runs under one Xvfb.
+# The installed program's window needs a display: the whole check runs under an X server of its own.
 if [ -z "${ORVELIN_CHECK_MSI_DISPLAY:-}" ]; then
     install_missing cmake python3 msitools wixl wine wine64 binutils xvfb xauth xdotool
-    # Each step has its own limit; this one stops a whole check that hangs where none is (xvfb-run
-    # waiting for its server, say): it takes about a minute.
-    ORVELIN_CHECK_MSI_DISPLAY=1 timeout -k 10 900 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$self" "$build_dir" \
-        || { status=$?; ! stopped_at_limit "$status" || fail "tools/check_msi.sh did not end within 900 s"; exit "$status"; }
-    exit 0
+    mkdir -p "$build_dir/msi-display"
+    start_x "$build_dir/msi-display" 1280x1024 930
+    # Each step has its own limit; this one stops a whole check that hangs where none is: it takes about
+    # a minute.
+    status=0
+    ORVELIN_CHECK_MSI_DISPLAY=1 timeout -k 10 900 bash "$self" "$build_dir" || status=$?
+    ! stopped_at_limit "$status" || fail "tools/check_msi.sh did not end within 900 s"
+    exit "$status"
 fi
 
 # What the installer must do, written here rather than read from resources/orvelin.wxs. The version and
@@ -33,13 +38,13 @@ install_dir='Program Files/Orvelin'
 version=$(cache_value "$build_dir" CMAKE_PROJECT_VERSION)
 author=$(cache_value "$build_dir" ORVELIN_AUTHOR_NAME)
 contact=$(cache_value "$build_dir" ORVELIN_AUTHOR_EMAIL)
-# Windows Installer's version has three plain numbers: "1.00" is 1.0.0. The program's version record has
-# four, 1.0.0.0.
-IFS=. read -r major minor patch tweak <<<"$version"
-msi_version=$((10#$major)).$((10#${minor:-0})).$((10#${patch:-0}))
-file_version=$msi_version.$((10#${tweak:-0}))
-later_version=$((10#$major + 1)).00
-later_msi_version=$((10#$major + 1)).0.0
+# The program's version record has four numbers, as CMake made them (1.0.0.0 from "1.00"); Windows
+# Installer's version, the first three.
+file_version=$(cache_value "$build_dir" ORVELIN_FILE_VERSION)
+msi_version=${file_version%.*}
+major=${file_version%%.*}
+later_version=$((major + 1)).00
+later_msi_version=$((major + 1)).0.0
 
 package=$build_dir/orvelin-$version.msi
 program=$build_dir/orvelin.exe
@@ -96,7 +101,7 @@ ok "code page $codepage in the database and the summary, 64-bit package in langu
 narrow=$(tr -d '\r' <"$tables/Component.idt" | awk -F'\t' 'NR > 3 && int($4 / 256) % 2 == 0 { print $1 }')
 [ -z "$narrow" ] || fail "components that are not 64-bit: $narrow"
 icon=$(property "$tables" ARPPRODUCTICON)
-[ -n "$icon" ] && [ -n "$(rows "$tables/Icon.idt" Name "$icon")" ] || fail "ARPPRODUCTICON names no icon of the package"
+if [ -z "$icon" ] || [ -z "$(rows "$tables/Icon.idt" Name "$icon")" ]; then fail "ARPPRODUCTICON names no icon of the package"; fi
 shortcut_row=$(rows "$tables/Shortcut.idt" Name Orvelin)
 [ "$(cut -f2 <<<"$shortcut_row")" = ProgramMenuFolder ] || fail "no shortcut Orvelin in ProgramMenuFolder"
 [ -n "$(cut -f9 <<<"$shortcut_row")" ] || fail "the shortcut has no icon"
@@ -138,7 +143,7 @@ finish() {
     [ -z "$program_pid" ] || stop_program "$program_pid" "the installed orvelin.exe"
     wineserver_wait
 }
-trap finish EXIT
+at_exit finish
 ok "$WINEPREFIX"
 
 # $1: a name for the log; $2...: msiexec's arguments. Gives msiexec's exit status. An install takes a few
@@ -219,7 +224,8 @@ grep -qxF "C:\\${install_dir//\//\\}\\orvelin.exe" <(strings "$link") || fail "$
 # package's icon: both must be the project's.
 link_icon=$(strings -el "$link" | grep -io 'C:\\windows\\Installer\\.*\.ico$' || true)
 [ -n "$link_icon" ] || fail "$link has no icon from the package"
-link_icon=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${link_icon:3}")
+link_icon=$WINEPREFIX/drive_c/${link_icon:3}
+link_icon=${link_icon//\\//}
 cmp -s "$root/resources/orvelin.ico" "$link_icon" || fail "the shortcut's icon $link_icon is not resources/orvelin.ico"
 ok "${link#"$WINEPREFIX/"}, to the program, with the project's icon"
 
@@ -243,7 +249,8 @@ wine_run "$work/products.export" reg export 'HKLM\Software\Classes\Installer\Pro
 product_icon=$(iconv -f UTF-16 -t UTF-8 "$work/products.utf16" | tr -d '\r' | sed -n 's/^"ProductIcon"="\(.*\)"$/\1/p')
 product_icon=${product_icon//\\\\/\\}
 [ -n "$product_icon" ] || fail "the installed product has no icon"
-product_icon=$WINEPREFIX/drive_c/$(tr '\\' / <<<"${product_icon:3}")
+product_icon=$WINEPREFIX/drive_c/${product_icon:3}
+product_icon=${product_icon//\\//}
 cmp -s "$root/resources/orvelin.ico" "$product_icon" || fail "the product's icon $product_icon is not resources/orvelin.ico"
 ok "one uninstall entry $code: Orvelin $msi_version, by $author, in French, with the project's icon"
 ok "it gives C:\\${install_dir//\//\\}\\, $contact, $(property "$tables" ARPSIZE) KB, and neither Modify nor Repair"

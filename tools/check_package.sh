@@ -8,8 +8,9 @@
 set -euo pipefail
 
 requested_build=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}")
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source tools/common.sh
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+cd "$root"
 build=$requested_build
 app_id=org.orvelin.Orvelin
 
@@ -90,7 +91,7 @@ ok "appstreamcli validate passed with no warning; the fields are there"
 step "cmake --install into a scratch folder"
 stage=$(mktemp -d)
 packages_before=$(mktemp)
-trap 'rm -rf "$stage" "$packages_before"' EXIT
+at_exit rm -rf "$stage" "$packages_before"
 DESTDIR=$stage cmake --install "$build" --prefix /usr >/dev/null
 [ -n "$(ls -A "$stage")" ] || fail "cmake --install installed nothing: is cmake/Install.cmake included?"
 (cd "$stage" && find . -type f | sort)
@@ -159,13 +160,15 @@ DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "$deb"
 pulled_in=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort \
     | comm -13 "$packages_before" - | grep -vx orvelin || true)
 
+package_removed=no
 remove_package() {
-    [ "$was_installed" = no ] || return 0
+    [ "$was_installed" = no ] && [ "$package_removed" = no ] || return 0
+    package_removed=yes
     echo "removing orvelin${pulled_in:+ and what it pulled in: ${pulled_in//$'\n'/ }}"
     # shellcheck disable=SC2086 # one word per package
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y orvelin $pulled_in >/dev/null
 }
-trap 'remove_package; rm -rf "$stage" "$packages_before"' EXIT
+at_exit remove_package
 
 listed=$(dpkg -L orvelin)
 for file in "${expected[@]}"; do
@@ -182,22 +185,23 @@ done
 ok "Qt's French texts and the Wayland platform plugin installed with it"
 
 step "start /usr/bin/orvelin under Xvfb"
-# The inner script prints the window's id and class, then ends the program.
-# shellcheck disable=SC2016 # expanded by the inner shell
-window_check='
-    /usr/bin/orvelin &
-    pid=$!
+# Prints the window's id and class, then ends the program and the X server.
+window_check() {
+    mkdir -p "$stage/display"
+    start_x "$stage/display" 1280x1024 90
+    timeout 60 /usr/bin/orvelin &
+    local pid=$!
+    at_exit stop_quietly "$pid"
+    local id
     id=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n1) || true
     if [ -n "$id" ]; then
         xwininfo -id "$id" | grep -E "Map State|Width|Height"
         xprop -id "$id" WM_CLASS
         echo "icons: $(xprop -id "$id" _NET_WM_ICON | grep -o "Icon ([0-9]* x [0-9]*)" | tr "\n" " ")"
     fi
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
     [ -n "$id" ] && echo "window $id"
-'
-output=$(xvfb-run -a -s "-screen 0 1280x1024x24" bash -c "$window_check" 2>&1) || true
+}
+output=$(window_check 2>&1) || true
 printf '%s\n' "$output"
 grep -q '^window ' <<<"$output" || fail "no visible window titled Orvelin within 30 s"
 grep -q 'Map State: IsViewable' <<<"$output" || fail "the Orvelin window is not mapped"
@@ -213,7 +217,6 @@ ok "its window mapped on weston with no X server"
 
 step "remove the package"
 remove_package
-trap 'rm -rf "$stage" "$packages_before"' EXIT
 if [ "$was_installed" = no ] && dpkg-query -W -f='${Status}' orvelin 2>/dev/null | grep -q "install ok installed"; then
     fail "orvelin is still installed"
 fi

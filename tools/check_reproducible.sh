@@ -9,8 +9,8 @@
 # after tools/check_package.sh and tools/check_windows.sh (or tools/build_windows.sh).
 set -euo pipefail
 
-self_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-source "$self_dir/common.sh"
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 linux=$(realpath -m "${1:-$root/build}")
 windows=$(realpath -m "${2:-$root/build-windows}")
 install_missing cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl
@@ -25,7 +25,7 @@ for file in "$first_exe" "$first_msi" "$first_deb"; do
 done
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit rm -rf "$work"
 
 # $1: what; $2, $3: two files. Prints both hashes; when they differ, where, and fails.
 same() {

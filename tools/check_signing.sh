@@ -10,28 +10,30 @@
 #   unsigned program of the same sources, and the installer rebuilt from the signed program, with the
 #   published installer's signature attached, is the published installer byte for byte;
 # - a time-stamp server that does not answer fails the signing, instead of leaving a file unstamped;
+# - a certificate without its key, or a key without its certificate, is refused when configuring, with a
+#   message naming what is missing, rather than building a program that is not signed;
 # - the signed installer installs, and uninstalls, under wine.
 set -euo pipefail
 
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source tools/common.sh
-source tools/wine.sh
 unsigned=$(realpath -m "${1:-build-windows}")
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=tools/wine.sh
+source "$root/tools/wine.sh"
+cd "$root"
 out=$PWD/build-windows-signed
 install_missing cmake ninja-build openssl osslsigncode g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 \
     msitools wixl wine wine64 xvfb xauth
 version=$(cache_value "$unsigned" CMAKE_PROJECT_VERSION)
 author=$(cache_value "$unsigned" ORVELIN_AUTHOR_NAME)
 contact=$(cache_value "$unsigned" ORVELIN_AUTHOR_EMAIL)
-# The program's version record has four numbers: "1.00" is 1.0.0.0.
-IFS=. read -r major minor patch tweak <<<"$version"
-file_version=$((10#$major)).$((10#${minor:-0})).$((10#${patch:-0})).$((10#${tweak:-0}))
+file_version=$(cache_value "$unsigned" ORVELIN_FILE_VERSION)
 for file in orvelin.exe "orvelin-$version.msi"; do
     [ -f "$unsigned/$file" ] || fail "no $unsigned/$file: run tools/build_windows.sh first"
 done
 
 keys=$(mktemp -d)
-trap 'rm -rf "$keys"' EXIT
+at_exit rm -rf "$keys"
 
 step "a throwaway code-signing certificate"
 cat >"$keys/request.cnf" <<'EOF'
@@ -59,6 +61,40 @@ grep -q 'ENCRYPTED PRIVATE KEY' "$key" || fail "the key has no password"
 openssl x509 -in "$cert" -noout -subject -enddate
 ok "a self-signed certificate for code signing, its key under a password"
 
+step "a certificate without its key, a key without its certificate"
+# Each alone, once empty and once a file that is not there: CMake must stop at configure time and name
+# what is missing, with its value. The tests and benchmarks are left out, so that an input wrongly let
+# through costs a configure, not a build.
+lone=$keys/lone
+# The certificate, the key, the one the message names.
+lone_inputs=(
+    "$cert" "" KEY
+    "" "$key" CERT
+    "$cert" "$keys/absent.key" KEY
+    "$keys/absent.pem" "$key" CERT
+)
+for ((i = 0; i < ${#lone_inputs[@]}; i += 3)); do
+    lone_cert=${lone_inputs[i]}
+    lone_key=${lone_inputs[i + 1]}
+    named=${lone_inputs[i + 2]}
+    given="certificate \"$lone_cert\", key \"$lone_key\""
+    value=$lone_key
+    [ "$named" = KEY ] || value=$lone_cert
+    rm -rf "$lone"
+    if cmake -S . -B "$lone" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+        -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
+        -DORVELIN_SIGNING_CERT="$lone_cert" -DORVELIN_SIGNING_KEY="$lone_key" >"$lone.log" 2>&1; then
+        fail "CMake accepted the $given"
+    fi
+    grep -q '^CMake Error' "$lone.log" || { cat "$lone.log"; fail "configuring failed with no CMake error for the $given"; }
+    # CMake wraps its messages at blanks: the lines are joined again before looking.
+    message="Signing needs both ORVELIN_SIGNING_CERT and ORVELIN_SIGNING_KEY, each an existing file: ORVELIN_SIGNING_$named is \"$value\""
+    tr '\n' ' ' <"$lone.log" | tr -s ' ' | grep -qF -- "$message" \
+        || { cat "$lone.log"; fail "no message \"$message\" for the $given"; }
+    ok "refused at configure time: the $given (ORVELIN_SIGNING_$named named)"
+done
+rm -rf "$lone" "$lone.log"
+
 step "a signed build in $out"
 rm -rf "$out"
 mkdir -p "$out"
@@ -68,8 +104,8 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_6
     -DORVELIN_AUTHOR_EMAIL="$(cache_value "$unsigned" ORVELIN_AUTHOR_EMAIL)" \
     -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
     -DORVELIN_SIGNING_CERT="$cert" -DORVELIN_SIGNING_KEY="$key" >"$log" 2>&1 \
-    && cmake --build "$out" --parallel 6 --target orvelin msi >>"$log" 2>&1 \
-    || { tail -n 40 "$log"; fail "the signed build"; }
+    || { tail -n 40 "$log"; fail "configuring the signed build"; }
+cmake --build "$out" --parallel 6 --target orvelin msi >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed build"; }
 grep -E 'Signing|Signed' "$log"
 exe=$out/orvelin.exe
 msi=$out/orvelin-$version.msi
@@ -131,7 +167,6 @@ step "the signed installer under wine"
 wine_prefix "$out/wineprefix"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 start_xvfb "$out"
-trap 'kill $xvfb_pid 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true; rm -rf "$keys"' EXIT
 installed="$WINEPREFIX/drive_c/Program Files/Orvelin/orvelin.exe"
 wine_limit=120 wine_run "$out/install.out" msiexec /i "Z:${msi//\//\\}" /qn /l*v "Z:${out//\//\\}\\install.log" \
     || fail "msiexec /i of the signed installer exited with $? (log: $out/install.log)"

@@ -11,9 +11,11 @@
 set -euo pipefail
 
 out=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build-windows}")
-cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source tools/common.sh
-source tools/wine.sh
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+# shellcheck source=tools/wine.sh
+source "$root/tools/wine.sh"
+cd "$root"
 triple=x86_64-w64-mingw32
 
 bash tools/build_windows.sh "$out"
@@ -98,18 +100,9 @@ timeout -k 5 30 "$wineserver" -k || true
 on_small_screen() {  # $1: the dpi of the current prefix; $2: the screen, WIDTHxHEIGHT; $3: the bar's height
     local width=${2%x*} height=${2#*x} folder=$out/screen-$1-$2-$3
     mkdir -p "$folder"
-    sed "/<margins>/,/<\/margins>/s|<bottom>0</bottom>|<bottom>$3</bottom>|" /etc/xdg/openbox/rc.xml >"$folder/rc.xml"
-    grep -q "<bottom>$3</bottom>" "$folder/rc.xml" || fail "no margins to set in openbox's rc.xml"
     (
         start_xvfb "$folder" "$2"
-        timeout -k 5 300 openbox --config-file "$folder/rc.xml" >"$folder/openbox.log" 2>&1 &
-        local area="0, 0, $width, $((height - $3))" found=""
-        for _ in $(seq 100); do
-            found=$(timeout 5 xprop -root _NET_WORKAREA 2>/dev/null) || true
-            [[ "$found" != *"= $area"* ]] || break
-            sleep 0.1
-        done
-        [[ "$found" == *"= $area"* ]] || { cat "$folder/openbox.log"; fail "openbox gave no work area of $area within 10 s: $found"; }
+        start_openbox "$folder" "$3" 300
         run_tests "win32_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
             --gtest_filter='Win32WorkArea*' "--work-area=0,0,$width,$((height - $3))"
     )

@@ -1,6 +1,8 @@
-# Shared by the scripts in tools/: installs what is missing on Debian 12, configures and builds the
-# project in build/ (or $ORVELIN_BUILD_DIR), and gives the check scripts their report and a reader of a
-# build folder's CMake cache.
+# shellcheck shell=bash
+# Sourced by every script of the repository, by a path relative to the script itself: gives the root of
+# the repository ($root), installs what is missing on Debian 12, configures and builds the project in
+# build/ (or $ORVELIN_BUILD_DIR), and gives the scripts their report, a reader of a build folder's CMake
+# cache, the commands to run at exit and the X server (with a window manager where one is needed).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -8,8 +10,9 @@ build=${ORVELIN_BUILD_DIR:-$root/build}
 
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
-# Wayland compositor with Qt's Wayland platform for the Wayland smoke test, and the accessibility bus
-# with its Python bindings for the screen-reader test.
+# Wayland compositor with Qt's Wayland platform for the Wayland smoke test, the accessibility bus with
+# its Python bindings for the screen-reader test, and the checker of the shell scripts.
+# shellcheck disable=SC2034 # read by tools/test.sh, which sources this file
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -17,6 +20,7 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     weston qt6-wayland
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    shellcheck
 )
 
 install_missing() {
@@ -53,4 +57,80 @@ cache_value() {
     [ -f "$cache" ] || fail "$1 is not a configured build folder"
     grep -q "^$2:[A-Z]*=" "$cache" || fail "$cache has no $2"
     sed -n "s/^$2:[A-Z]*=//p" "$cache"
+}
+
+# The commands to run when the script ends, however it ends: at_exit COMMAND [ARGUMENT...] adds one, and
+# they run last added first, so that what was started last is stopped first (a program before its X
+# server). One trap runs them all, so that a script and what it calls here each add their own without
+# taking the others' place. A subshell starts its own list: its commands run when it ends, not the
+# script's, and the script's do not run twice. A command that fails does not keep the others from running,
+# and the script's exit status stays its own.
+at_exit_commands=()
+at_exit_owner=
+at_exit() {
+    if [ "$at_exit_owner" != "$BASHPID" ]; then
+        at_exit_commands=()
+        at_exit_owner=$BASHPID
+        trap run_at_exit EXIT
+    fi
+    local command
+    printf -v command '%q ' "$@"
+    at_exit_commands+=("$command")
+}
+run_at_exit() {
+    local i
+    for ((i = ${#at_exit_commands[@]} - 1; i >= 0; i--)); do
+        eval "${at_exit_commands[i]}" || true
+    done
+}
+
+# $1: a process id, started in the background; ends it quietly when it still runs.
+stop_quietly() {
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+}
+
+# $1: a folder for its files; $2: the screen, WIDTHxHEIGHT (1280x1024 unless given); $3: the time limit
+# of the server in seconds (one hour unless given). Starts an X server of its own (Xvfb, the display it
+# finds free, no TCP), exported as DISPLAY, with its size in x_screen and its process in x_server_pid,
+# and stops it when the script or subshell ends. The server has 10 s to start.
+start_x() {
+    local folder=$1
+    x_screen=${2:-1280x1024}
+    rm -f "$folder/xvfb.display"
+    # Its output to a file: a server left holding the caller's output would keep a pipe on it open.
+    timeout -k 5 "${3:-3600}" Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp \
+        3>"$folder/xvfb.display" >"$folder/xvfb.log" 2>&1 &
+    x_server_pid=$!
+    at_exit stop_quietly "$x_server_pid"
+    for _ in $(seq 100); do
+        [ -s "$folder/xvfb.display" ] && break
+        kill -0 "$x_server_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [ -s "$folder/xvfb.display" ] || { cat "$folder/xvfb.log" >&2; fail "Xvfb did not start within 10 s"; }
+    DISPLAY=":$(cat "$folder/xvfb.display")"
+    export DISPLAY
+}
+
+# $1: a folder for its files; $2: the height of a task bar at the bottom of the screen, 0 unless given;
+# $3: the time limit of the window manager in seconds (one hour unless given). Starts openbox on the X
+# server of start_x, stopped when the script or subshell ends, and waits until it runs (10 s at most). With
+# a task bar, openbox keeps its room (its margins) and takes it off the _NET_WORKAREA that the programs'
+# work area comes from: the wait lasts until the root window has that work area.
+start_openbox() {
+    local folder=$1 bar=${2:-0}
+    local width=${x_screen%x*} height=${x_screen#*x}
+    sed "/<margins>/,/<\/margins>/s|<bottom>0</bottom>|<bottom>$bar</bottom>|" /etc/xdg/openbox/rc.xml >"$folder/rc.xml"
+    grep -q "<bottom>$bar</bottom>" "$folder/rc.xml" || fail "no margins to set in openbox's rc.xml"
+    # Its own complaints (no Debian menu) go to a log that nothing reads unless it fails.
+    timeout -k 5 "${3:-3600}" openbox --sm-disable --config-file "$folder/rc.xml" >"$folder/openbox.log" 2>&1 &
+    at_exit stop_quietly "$!"
+    local area="0, 0, $width, $((height - bar))" found=""
+    for _ in $(seq 100); do
+        found=$(timeout 5 xprop -root _NET_WORKAREA 2>/dev/null) || true
+        [[ "$found" != *"= $area"* ]] || break
+        sleep 0.1
+    done
+    [[ "$found" == *"= $area"* ]] || { cat "$folder/openbox.log" >&2; fail "openbox gave no work area of $area within 10 s: $found"; }
 }

@@ -9,6 +9,7 @@
 #
 # The build goes to build-fuzz/ (or $ORVELIN_FUZZ_BUILD_DIR). Inputs that fail are kept, with the
 # target's log, in build-fuzz/findings/<target>/; replay one with: build-fuzz/<target> FILE
+# shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 seconds=${1:-30}
@@ -34,7 +35,7 @@ targets=(fuzz_read_number fuzz_number_writers fuzz_plan)
 declare -A max_len=([fuzz_read_number]=12288 [fuzz_number_writers]=64 [fuzz_plan]=12288)
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+at_exit rm -rf "$work"
 findings=$fuzz_build/findings
 rm -rf "$findings"
 

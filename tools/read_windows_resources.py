@@ -9,6 +9,7 @@ from 16 to 256 pixels and in 256 colours at 32 and 16 (palettised bitmaps drawin
 
 VERSION is the project's version as CMake has it ("1.00"), COMPANY the author credit (UTF-8). Prints what
 it read; exits with a message starting with FAILED at the first difference."""
+import re
 import struct, sys
 
 if len(sys.argv) != 6:
@@ -214,7 +215,35 @@ for needed in ('name="Microsoft.Windows.Common-Controls" version="6.0.0.0"', "Pe
 numbers = [int(part) for part in version.split(".")] + [0, 0, 0]
 if f'version="{numbers[0]}.{numbers[1]}.{numbers[2]}.{numbers[3]}"' not in manifest:
     fail(f"the manifest's assembly version is not that of {version}")
-print("manifest: common controls 6, PerMonitorV2, asInvoker, Windows 10 and 11")
+# The Windows versions the program was written for, as the compatibility section names them: the ids
+# Microsoft gives in its documentation of application manifests, typed here from it. The program runs from
+# Windows 7 on (subsystem 6.1): each of 7, 8, 8.1 and 10/11 is named, so that none runs it in the mode of
+# an older Windows, and Vista is not.
+supported_os = {
+    "Windows Vista": "{e2011457-1546-43c5-a5fe-008deee3d3f0}",
+    "Windows 7": "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}",
+    "Windows 8": "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}",
+    "Windows 8.1": "{1f676c76-80e1-4239-95bb-83d0f6d0da78}",
+    "Windows 10 and 11": "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+}
+named = re.findall(r'<supportedOS\s+Id="([^"]*)"\s*/>', manifest)
+expected_os = [supported_os[name] for name in ("Windows 10 and 11", "Windows 8.1", "Windows 8", "Windows 7")]
+if sorted(id.lower() for id in named) != sorted(expected_os):
+    known = {id: name for name, id in supported_os.items()}
+    fail(f"the manifest names the systems {[known.get(id.lower(), id) for id in named]}, "
+         "not Windows 7, 8, 8.1 and 10/11 alone")
+# Windows 8.1 reads dpiAware and takes "true/pm" as per monitor (Windows 7 and 8 read "true" in it, the
+# system's dpi); Windows 10 reads dpiAwareness from 1607 on, the first it knows of the list.
+awareness = {
+    "http://schemas.microsoft.com/SMI/2005/WindowsSettings": ("dpiAware", "true/pm"),
+    "http://schemas.microsoft.com/SMI/2016/WindowsSettings": ("dpiAwareness", "PerMonitorV2, PerMonitor"),
+}
+for namespace, (element, value) in awareness.items():
+    found = re.findall(rf'<{element}\s+xmlns="{re.escape(namespace)}"\s*>([^<]*)</{element}>', manifest)
+    if found != [value]:
+        fail(f"the manifest's {element} of {namespace} is {found}, not [{value!r}]")
+print("manifest: common controls 6, dpiAware true/pm, dpiAwareness PerMonitorV2, asInvoker, "
+      "supportedOS Windows 7, 8, 8.1 and 10/11")
 
 pictures = {name: body for kind, name, _, body in resources if kind == RT_RCDATA}
 if pictures != {"BANKNOTE_JPG": jpeg}:

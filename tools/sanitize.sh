@@ -9,6 +9,7 @@
 #
 # Qt and the system libraries are not instrumented; fuzz/lsan.supp lists the leaks inside them that are
 # not the program's, and nothing of the project's own code.
+# shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 asan_build=${ORVELIN_ASAN_BUILD_DIR:-$root/build-asan}
@@ -37,7 +38,7 @@ mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
-# Every window test sets QT_QPA_PLATFORM=offscreen itself; the smoke test needs the X server of xvfb-run,
+# Every window test sets QT_QPA_PLATFORM=offscreen itself; the smoke test needs the X server it starts,
 # so the platform is not forced here.
 
 status=0

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds the program and runs every test: the layout of the sources, the Debian package check, the Windows
-# cross-build check, a second build compared byte for byte with the first, a signed Windows build, the
-# whole suite again under ASan and UBSan (clang), each fuzz target of the core for a short while
-# (ORVELIN_FUZZ_SECONDS, 30 by default), the CTest suite of this build (core, windows, the smoke test
-# under Xvfb, the scale runs), and last a build with another author, with the values CMake must refuse.
+# Builds the program and runs every test: the layout of the sources and shellcheck of the scripts, the
+# Debian package check, the Windows cross-build check, a second build compared byte for byte with the
+# first, a signed Windows build, the whole suite again under ASan and UBSan (clang), each fuzz target of
+# the core for a short while (ORVELIN_FUZZ_SECONDS, 30 by default), the CTest suite of this build (core,
+# windows, the smoke test under Xvfb, the scale runs), and last a build with another author, with the
+# values CMake must refuse.
+# shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 install_missing "${packages[@]}"
 bash "$root/tools/check_format.sh"

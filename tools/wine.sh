@@ -1,4 +1,5 @@
-# Sourced by the scripts that run Windows programs under wine. What was measured here: wine64 is called
+# shellcheck shell=bash
+# Sourced, after tools/common.sh, by the scripts that run Windows programs under wine. What was measured here: wine64 is called
 # directly; without Mono and Gecko nothing asks through a window; a new prefix takes seconds, so each run
 # makes one, in its build folder; with no window manager, Managed=N spares a 2 s wait at each closing
 # window; wine's background processes inherit a pipe on a program's output and hold it open, so output
@@ -109,18 +110,10 @@ wait_for_window() {
 }
 
 # $1: a folder for its files; $2: the screen's size, 1280x1024 unless given. Starts an X server of its own
-# for the windows, exported as DISPLAY, and ends it, with the wine server, when the script (or the subshell)
-# ends. The server has 10 s to start.
+# for the windows (start_x of tools/common.sh), and ends it, with the wine server before it, when the
+# script (or the subshell) ends.
 start_xvfb() {
-    rm -f "$1/xvfb.display"
-    Xvfb -displayfd 3 -screen 0 "${2:-1280x1024}x24" -nolisten tcp 3>"$1/xvfb.display" 2>"$1/xvfb.log" &
-    xvfb_pid=$!
-    trap 'kill $xvfb_pid 2>/dev/null || true; "$wineserver" -k 2>/dev/null || true' EXIT
-    for _ in $(seq 100); do
-        [ -s "$1/xvfb.display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [ -s "$1/xvfb.display" ] || { cat "$1/xvfb.log"; fail "Xvfb did not start within 10 s"; }
-    export DISPLAY=":$(cat "$1/xvfb.display")"
+    start_x "$1" "${2:-1280x1024}"
+    at_exit wineserver_stop
 }
+wineserver_stop() { timeout -k 5 30 "$wineserver" -k 2>/dev/null || true; }

@@ -13,7 +13,8 @@
 # Qt's choice: without it (QT_WAYLAND_DISABLE_WINDOWDECORATION, as under a compositor that draws the
 # title bars) the committed buffer is the client area alone.
 # Usage: wayland_smoke_test.sh PROGRAM LAYOUT_PROBE WAYLAND_LOG_READER
-set -euo pipefail
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/common.sh"
 program=$1
 expected_size=$("$2" Form1 | tr ' ' x)
 reader=$3
@@ -23,24 +24,16 @@ command -v weston >/dev/null || { echo "FAILED: weston is not installed (Debian'
 
 # Weston's socket and lock go to a runtime folder of this run only, which it wants private.
 runtime=$(mktemp -d)
+at_exit rm -rf "$runtime"
 chmod 700 "$runtime"
 socket=orvelin-smoke-$$
-weston_pid=
-program_pid=
-finish() {
-    for pid in $program_pid $weston_pid; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
-    done
-    rm -rf "$runtime"
-}
-trap finish EXIT
 
 unset DISPLAY WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$runtime
 timeout 90 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
     --no-config --idle-time=0 --log="$runtime/weston.log" &
 weston_pid=$!
+at_exit stop_quietly "$weston_pid"
 for _ in $(seq 100); do
     [ -S "$runtime/$socket" ] && break
     kill -0 "$weston_pid" 2>/dev/null || break
@@ -56,6 +49,7 @@ echo "weston listening on $socket"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=1 \
     timeout 60 "$program" 2>"$runtime/client.log" &
 program_pid=$!
+at_exit stop_quietly "$program_pid"
 # Mapped once weston says the surface is on its output.
 for _ in $(seq 300); do
     grep -q '^\[[ 0-9.]*\] wl_surface@[0-9]*\.enter(' "$runtime/client.log" && break
@@ -63,17 +57,15 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 if ! kill -0 "$program_pid" 2>/dev/null; then
-    wait "$program_pid" && status=0 || status=$?
-    program_pid=
+    status=0
+    wait "$program_pid" || status=$?
     echo "FAILED: the program ended (status $status) before its window was on weston's output; its messages:"
     grep -v '^\[' "$runtime/client.log" || true
     exit 1
 fi
 # A last moment for anything the program sends right after.
 sleep 0.5
-kill "$program_pid" 2>/dev/null || true
-wait "$program_pid" 2>/dev/null || true
-program_pid=
+stop_quietly "$program_pid"
 
 windows=$(python3 "$reader" "$runtime/client.log")
 printf 'mapped: %s\n' "${windows:-none}"

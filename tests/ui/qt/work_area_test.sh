@@ -8,7 +8,8 @@
 # Qt places windows in pixels of its own, the screen's divided by the scaling, and rounds the frame it is
 # told of to them: a move may go up to one of those pixels further than the least, never less far.
 # Usage: work_area_test.sh PROGRAM FOLDER
-set -euo pipefail
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/common.sh"
 program=$1
 folder=$2
 mkdir -p "$folder"
@@ -18,24 +19,12 @@ failures=0
 check_screen() {
     local width=${1%x*} height=${1#*x} bar=$2 scale=$3 run=$folder/screen-$1-$2-$3
     mkdir -p "$run"
-    sed "/<margins>/,/<\/margins>/s|<bottom>0</bottom>|<bottom>$bar</bottom>|" /etc/xdg/openbox/rc.xml >"$run/rc.xml"
-    grep -q "<bottom>$bar</bottom>" "$run/rc.xml" || { echo "no margins to set in openbox's rc.xml"; return 1; }
-    rm -f "$run/display"
-    timeout -k 5 120 Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$run/display" 2>"$run/xvfb.log" &
-    local xvfb=$!
-    for _ in $(seq 100); do [ -s "$run/display" ] && break; sleep 0.1; done
-    [ -s "$run/display" ] || { echo "Xvfb did not start within 10 s"; kill $xvfb; return 1; }
+    # An X server, a window manager and the program of this screen alone, all stopped as the subshell ends.
     (
-        export DISPLAY=":$(cat "$run/display")"
-        timeout -k 5 100 openbox --config-file "$run/rc.xml" >"$run/openbox.log" 2>&1 &
-        local area="0, 0, $width, $((height - bar))" found=""
-        for _ in $(seq 100); do
-            found=$(timeout 5 xprop -root _NET_WORKAREA 2>/dev/null) || true
-            [[ "$found" != *"= $area"* ]] || break
-            sleep 0.1
-        done
-        [[ "$found" == *"= $area"* ]] || { echo "openbox gave no work area of $area within 10 s: $found"; exit 1; }
+        start_x "$run" "$1" 120
+        start_openbox "$run" "$bar" 100
         QT_SCALE_FACTOR=$scale timeout -k 5 60 "$program" >"$run/program.log" 2>&1 &
+        at_exit stop_quietly "$!"
         local window
         window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n 1)
         # Until the window manager and the program are done with it: the same place three times, 0.3 s apart.
@@ -83,10 +72,6 @@ check_screen() {
                 exit bad
             }' || exit 1
     )
-    local status=$?
-    kill $xvfb 2>/dev/null || true
-    wait $xvfb 2>/dev/null || true
-    return $status
 }
 
 check_screen 1366x768 40 1.5 || failures=$((failures + 1))

@@ -6,9 +6,11 @@
 # gives it its wine prefix and X server. Usage: end_to_end.sh WINDOWS_BUILD
 set -euo pipefail
 out=$1
-cd "$(dirname "${BASH_SOURCE[0]}")/../../.."
-source tools/common.sh
-source tools/wine.sh
+# shellcheck source=tools/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/common.sh"
+# shellcheck source=tools/wine.sh
+source "$root/tools/wine.sh"
+cd "$root"
 probe=$out/tests/ui/win32/window_probe.exe
 layout=$out/tests/ui/forms/layout_probe.exe
 screenshot=$out/orvelin-windows-screenshot.png
@@ -22,7 +24,7 @@ ask() {
 
 LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$wine" "$out/orvelin.exe" >"$out/orvelin-run.log" 2>&1 &
 program=$!
-trap 'stop_program $program orvelin.exe' EXIT
+at_exit stop_program "$program" orvelin.exe
 window=$(wait_for_window "$program" orvelin.exe "$out/orvelin-run.log" '^Orvelin$')
 read -r left top width height <<<"$(ask client)"
 wine_limit=30 wine_run "$out/layout.txt" "$layout" Form1
