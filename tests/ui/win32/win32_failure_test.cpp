@@ -149,9 +149,8 @@ TEST_F(Win32Failure, ClassTakenByAnotherProcedureEndsTheProgram) {
 }
 
 TEST_F(Win32Failure, ProgressWindowThatCannotBeMadeStopsTheRunAndEndsTheProgram) {
-    static LeapingClock leaping;
     form_ = std::make_unique<Form1Window>(
-        ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {}, leaping);
+        ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {}, LeapingClock());
     ASSERT_TRUE(form_->Handle());
     form_->Show(SW_SHOWNORMAL);
     SetWindowTextW(form_->Controls().Handle("Text3"), L"1");

@@ -227,8 +227,7 @@ TEST_F(Win32Form1, LongRunShowsProgressAfterTheQuietTimeAndItAdvances) {
 // slice.
 class Win32LongRun : public Form1Fixture {
 protected:
-    Win32LongRun() : Form1Fixture(",", leaping_) {}
-    static inline LeapingClock leaping_;
+    Win32LongRun() : Form1Fixture(",", LeapingClock()) {}
 };
 
 struct CancelCase {
