@@ -2,8 +2,8 @@
 
 #include "mail_request.h"
 
-About::About(FrontEnd& frontEnd, std::string_view address) : frontEnd_(frontEnd), address_(address) {}
+About::About(AboutView& view, std::string_view address) : view_(view), address_(address) {}
 
-void About::CommandOK_Click() { frontEnd_.DestroyAbout(); }
+void About::CommandOK_Click() { view_.Close(); }
 
-void About::Label5_Click() { frontEnd_.OpenAddress(MailRequest(address_)); }
+void About::Label5_Click() { view_.OpenAddress(MailRequest(address_)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "front_end.h"
+#include "about_view.h"
 #include "program_identity.h"
 
 #include <string_view>
@@ -10,12 +10,12 @@
 class About {
 public:
     // The address is the configured author's; a test may give another.
-    explicit About(FrontEnd& frontEnd, std::string_view address = kAuthorEmail);
+    explicit About(AboutView& view, std::string_view address = kAuthorEmail);
 
     void CommandOK_Click();
     void Label5_Click();
 
 private:
-    FrontEnd& frontEnd_;
+    AboutView& view_;
     std::string_view address_;
 };

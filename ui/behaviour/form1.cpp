@@ -43,23 +43,25 @@ void Form1::Command1_Click() {
     closing_ = false;
     const auto start = clock_.Now();
     bool progressShown = false;
+    bool endAsked = false;
     // A short plan runs straight through; a long one shows how far it has got once the quiet time is over.
     plan_.CalculatePlan([&](double fraction) {
         if (!progressShown) {
             if (clock_.Now() - start < kQuietTime) {
                 return true;
             }
-            frontEnd_.EnableMainWindow(false);
-            frontEnd_.ShowProgress();
+            // A run that can neither be seen nor cancelled is not let go on: it stops as a cancelled one.
+            if (!frontEnd_.ShowProgress()) {
+                return false;
+            }
             progressShown = true;
         }
         frontEnd_.SetProgress(static_cast<int>(fraction * kProgressSteps));
-        frontEnd_.LetEventsThrough();
-        return !cancelled_ && !closing_;
+        // The program is ending: the run stops, and the program's own loop ends it.
+        endAsked = !frontEnd_.LetEventsThrough();
+        return !cancelled_ && !closing_ && !endAsked;
     });
     if (progressShown) {
-        // Enabled before its progress window goes, so that the activation comes back to it.
-        frontEnd_.EnableMainWindow(true);
         frontEnd_.CloseProgress();
     }
     calculating_ = false;
@@ -73,10 +75,11 @@ void Form1::Command1_Click() {
 }
 
 void Form1::Command2_Click() {
-    if (!aboutOpen_) {
-        aboutOpen_ = true;
-        frontEnd_.CreateAbout();
+    // A window that could not be made is not counted: the next "A Propos" tries again.
+    if (!aboutOpen_ && !frontEnd_.CreateAbout()) {
+        return;
     }
+    aboutOpen_ = true;
     frontEnd_.RaiseAbout();
 }
 

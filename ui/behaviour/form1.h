@@ -12,8 +12,13 @@
 #include "front_end.h"
 #include "savings_plan.h"
 
+#include <chrono>
 #include <string>
 #include <string_view>
+
+// A long calculation stays quiet this long; then the progress window, modal to the main window only,
+// shows how far it has got and lets events through, so that it can be cancelled.
+inline constexpr std::chrono::milliseconds kQuietTime{500};
 
 class Form1 {
 public:
@@ -24,9 +29,11 @@ public:
     void Form_Load();
     // The whole text of the entry box of that role, after each change.
     void Text_Change(ControlRole box, std::string_view text);
-    // "Calculer".
+    // "Calculer". A progress window that cannot be made, or the program asked to end during the run,
+    // stops the run as "Annuler" does: both results empty, the main window usable.
     void Command1_Click();
-    // "A Propos": the single About window, made when there is none, brought forward.
+    // "A Propos": the single About window, made when there is none, brought forward. One that could not
+    // be made is not open, and the next "A Propos" tries again.
     void Command2_Click();
     // "Annuler", Escape or the close box of the progress window.
     void CancelRun();

@@ -4,8 +4,21 @@
 
 #include <string_view>
 
-// What the windows' behaviour asks of a window toolkit, and all it asks: each front end implements it in
-// a few lines with its own windows. Controls are known by role, texts are UTF-8.
+// What the main window's behaviour asks of a window toolkit, and all it asks: each front end implements
+// it in a few lines with its own windows. Controls are known by role, texts are UTF-8. Whether a window
+// could be made, and whether the program is asked to end, is reported back; what follows is Form1's to
+// decide.
+//
+// In return a front end tells its Form1, as they happen:
+// - Form1::Form_Load once, before the main window first shows;
+// - Form1::Text_Change after every change of an entry box's text, typed or set through SetText;
+// - Form1::Command1_Click and Form1::Command2_Click for "Calculer" and "A Propos";
+// - Form1::CancelRun when "Annuler", Escape or the progress window's close box is used while it shows;
+// - Form1::Form_QueryUnload when the main window is asked to close (its close box, Alt+F4, the system),
+//   before it closes: it closes only on true, and otherwise only when Form1 asks with CloseMainWindow;
+// - Form1::About_Unload as soon as the About window has gone, by its "OK" (AboutView::Close) or its close
+//   box, before any later "A Propos" is handled; not when the front end itself takes the window away as
+//   the program ends.
 class FrontEnd {
 public:
     virtual ~FrontEnd() = default;
@@ -16,24 +29,24 @@ public:
     // The tooltip of the main window's control of that role; empty: none.
     virtual void SetTip(ControlRole role, std::string_view tip) = 0;
 
-    // The progress window of a long calculation, over the main window and modal to it alone.
-    virtual void ShowProgress() = 0;
+    // The progress window of a long calculation, over the main window, which takes no input of the user's
+    // until CloseProgress while the other windows stay usable. False when it could not be made: then
+    // nothing has changed and the main window takes input as before.
+    virtual bool ShowProgress() = 0;
     // From 0 to kProgressSteps.
     virtual void SetProgress(int value) = 0;
+    // The progress window gone and the main window taking input again, active when the progress window
+    // was.
     virtual void CloseProgress() = 0;
-    // Whether the main window takes the user's input.
-    virtual void EnableMainWindow(bool enabled) = 0;
-    // The events waiting, handled now, between two slices of a long calculation.
-    virtual void LetEventsThrough() = 0;
+    // The events waiting, handled now, between two slices of a long calculation. False when the program
+    // has been asked to end; the request stays for the program's own loop, which ends it.
+    virtual bool LetEventsThrough() = 0;
     // The main window out of sight at once, and, later, gone.
     virtual void HideMainWindow() = 0;
     virtual void CloseMainWindow() = 0;
 
-    // The About window: made and shown, brought in front of the others, closed and destroyed.
-    virtual void CreateAbout() = 0;
+    // The About window made and shown; false when it could not be made (no window then).
+    virtual bool CreateAbout() = 0;
+    // The About window brought in front of the others.
     virtual void RaiseAbout() = 0;
-    virtual void DestroyAbout() = 0;
-    // Asks the system to open this address (a "mailto:" URI), from the About window, with the program's
-    // own folder as working folder; the outcome is not looked at.
-    virtual void OpenAddress(std::string_view uri) = 0;
 };

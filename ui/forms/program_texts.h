@@ -1,9 +1,8 @@
 #pragma once
 
-#include <chrono>
 #include <string_view>
 
-// The program's own texts beyond those of the windows' controls, and the rule of a long calculation.
+// The program's own texts beyond those of the windows' controls, and the progress bar's resolution.
 
 // In the final amount's place when a figure is beyond what can be held or shown, with its tooltip.
 inline constexpr std::string_view kOverflowText = "Dépassement";
@@ -11,9 +10,6 @@ inline constexpr std::string_view kOverflowTip =
     "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis cliquez à "
     "nouveau sur « Calculer ».";
 
-// A long calculation stays quiet this long; then the progress window, modal to the main window only,
-// shows how far it has got and lets events through, so that it can be cancelled.
-inline constexpr std::chrono::milliseconds kQuietTime{500};
 // The progress bar's resolution.
 inline constexpr int kProgressSteps = 1000;
 

@@ -2,20 +2,32 @@
 
 #include "about_description.h"
 #include "clickable_label.h"
+#include "native_text.h"
+#include "program_resources.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
 
 #include <utility>
 
-AboutWindow::AboutWindow(FrontEnd& frontEnd, std::function<void()> unloaded)
-    : about_(frontEnd), unloaded_(std::move(unloaded)), controls_(AboutDescription(), *this) {
+AboutWindow::AboutWindow(AddressOpener addressOpener, std::function<void()> unloaded)
+    : about_(*this),
+      addressOpener_(std::move(addressOpener)),
+      unloaded_(std::move(unloaded)),
+      controls_(AboutDescription(), *this) {
     setAttribute(Qt::WA_DeleteOnClose);
     connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
             [this] { about_.CommandOK_Click(); });
     connect(controls_.WithRole<ClickableLabel>(ControlRole::MailAddress), &ClickableLabel::clicked, this,
             [this] { about_.Label5_Click(); });
 }
+
+void AboutWindow::Close() {
+    // Closed now, deleted once the click that asked for it has been handled.
+    close();
+}
+
+void AboutWindow::OpenAddress(std::string_view uri) { addressOpener_(ToQString(uri), ProgramFolder()); }
 
 void AboutWindow::closeEvent(QCloseEvent* event) {
     // Told at once rather than when the deferred deletion comes, so that "A Propos" in between makes a

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "about.h"
+#include "about_view.h"
+#include "address_opener.h"
 #include "built_window.h"
 
 #include <QWidget>
@@ -8,13 +10,17 @@
 #include <functional>
 
 // The About window: name, version, picture, author credit and a clickable e-mail address, its events
-// handed to About. A top-level window of its own, unowned and modeless, destroyed once closed; its
-// closing, by "OK" or its close box, is reported to `unloaded`.
-class AboutWindow : public QWidget {
+// handed to About, for which it is the view. A top-level window of its own, unowned and modeless,
+// destroyed once closed; its closing, by "OK" or its close box, is reported to `unloaded`. Its address
+// is opened through `addressOpener`.
+class AboutWindow : public QWidget, public AboutView {
     Q_OBJECT
 
 public:
-    AboutWindow(FrontEnd& frontEnd, std::function<void()> unloaded);
+    AboutWindow(AddressOpener addressOpener, std::function<void()> unloaded);
+
+    void Close() override;
+    void OpenAddress(std::string_view uri) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -22,6 +28,7 @@ protected:
 
 private:
     About about_;
+    AddressOpener addressOpener_;
     std::function<void()> unloaded_;
     BuiltWindow controls_;
 };

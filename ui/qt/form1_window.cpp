@@ -3,7 +3,6 @@
 #include "about_window.h"
 #include "form1_description.h"
 #include "native_text.h"
-#include "program_resources.h"
 #include "progress_window.h"
 
 #include <QAccessible>
@@ -62,14 +61,21 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     QAccessible::updateAccessibility(&changed);
 }
 
-void Form1Window::ShowProgress() {
+bool Form1Window::ShowProgress() {
+    // This window's input held back for the run by hand rather than by Qt's modality, which would also
+    // drop the close that the window manager sends when the user closes this window during a run; and
+    // rather than by disabling, which would turn every control grey for the run. Watched at the
+    // application, since a shortcut reaches its control without passing through this window first.
+    qApp->installEventFilter(this);
     progress_ = std::make_unique<ProgressWindow>(*this, [this] { form1_.CancelRun(); });
     progress_->show();
+    return true;
 }
 
 void Form1Window::SetProgress(int value) { progress_->SetProgress(value); }
 
 void Form1Window::CloseProgress() {
+    qApp->removeEventFilter(this);
     const bool active = progress_->isActiveWindow();
     progress_.reset();
     // The activation comes back here, and with it the focus to the control that had it.
@@ -78,19 +84,12 @@ void Form1Window::CloseProgress() {
     }
 }
 
-void Form1Window::EnableMainWindow(bool enabled) {
-    // Held back by hand rather than by Qt's modality, which would also drop the close that the window
-    // manager sends when the user closes this window during a run; and rather than by disabling, which
-    // would turn every control grey for the run. Watched at the application, since a shortcut reaches
-    // its control without passing through this window first.
-    if (enabled) {
-        qApp->removeEventFilter(this);
-    } else {
-        qApp->installEventFilter(this);
-    }
+bool Form1Window::LetEventsThrough() {
+    // Qt asks this program to end only when its last window has closed, and this window's close reaches
+    // Form1 first, which ends the run itself: there is no request for the run to hear.
+    QCoreApplication::processEvents();
+    return true;
 }
-
-void Form1Window::LetEventsThrough() { QCoreApplication::processEvents(); }
 
 void Form1Window::HideMainWindow() { hide(); }
 
@@ -107,11 +106,12 @@ void Form1Window::CloseMainWindow() {
     }
 }
 
-void Form1Window::CreateAbout() {
-    about_ = new AboutWindow(*this, [this] {
+bool Form1Window::CreateAbout() {
+    about_ = new AboutWindow(addressOpener_, [this] {
         about_ = nullptr;
         form1_.About_Unload();
     });
+    return true;
 }
 
 void Form1Window::RaiseAbout() {
@@ -119,13 +119,6 @@ void Form1Window::RaiseAbout() {
     about_->raise();
     about_->activateWindow();
 }
-
-void Form1Window::DestroyAbout() {
-    // Closed now, deleted once the click that asked for it has been handled.
-    about_->close();
-}
-
-void Form1Window::OpenAddress(std::string_view uri) { addressOpener_(ToQString(uri), ProgramFolder()); }
 
 void Form1Window::closeEvent(QCloseEvent* event) {
     // During a calculation the window goes out of sight now and Form1 closes it once the run has stopped.

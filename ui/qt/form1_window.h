@@ -31,17 +31,14 @@ public:
 
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
-    void ShowProgress() override;
+    bool ShowProgress() override;
     void SetProgress(int value) override;
     void CloseProgress() override;
-    void EnableMainWindow(bool enabled) override;
-    void LetEventsThrough() override;
+    bool LetEventsThrough() override;
     void HideMainWindow() override;
     void CloseMainWindow() override;
-    void CreateAbout() override;
+    bool CreateAbout() override;
     void RaiseAbout() override;
-    void DestroyAbout() override;
-    void OpenAddress(std::string_view uri) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -11,8 +11,8 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 
 }  // namespace
 
-AboutWindow::AboutWindow(FrontEnd& frontEnd, std::function<void()> closed)
-    : DescribedWindow(AboutDescription()), about_(frontEnd), closed_(std::move(closed)) {
+AboutWindow::AboutWindow(AddressOpener opener, std::function<void()> closed)
+    : DescribedWindow(AboutDescription()), about_(*this), opener_(std::move(opener)), closed_(std::move(closed)) {
     CreateDescribed(kClassName, kStyle, nullptr, true);
 }
 
@@ -20,6 +20,11 @@ AboutWindow::~AboutWindow() {
     // Going with its object, not closed by the user: nobody needs telling.
     closed_ = nullptr;
 }
+
+void AboutWindow::Close() { DestroyWindow(hwnd_); }
+
+// On behalf of this window, which the shell's windows then belong to.
+void AboutWindow::OpenAddress(std::string_view uri) { ::OpenAddress(opener_, hwnd_, uri); }
 
 void AboutWindow::OnControl(const ControlDescription& control, int code) {
     if (control.role == ControlRole::CloseWindow && code == BN_CLICKED) {

@@ -1,17 +1,22 @@
 #pragma once
 
 #include "about.h"
+#include "about_view.h"
+#include "address_opener.h"
 #include "described_window.h"
 
 #include <functional>
 
 // The About window: name, version, picture, author credit and a clickable e-mail address. A window of
-// its own, with no owner, whose "OK" and address go to the About behaviour. It tells its creator when it
-// has gone, by "OK" or its close box.
-class AboutWindow : public DescribedWindow {
+// its own, with no owner, whose "OK" and address go to the About behaviour, for which it is the view. It
+// tells its creator when it has gone, by "OK" or its close box; its address is opened through `opener`.
+class AboutWindow : public DescribedWindow, public AboutView {
 public:
-    AboutWindow(FrontEnd& frontEnd, std::function<void()> closed);
+    AboutWindow(AddressOpener opener, std::function<void()> closed);
     ~AboutWindow() override;
+
+    void Close() override;
+    void OpenAddress(std::string_view uri) override;
 
 protected:
     void OnControl(const ControlDescription& control, int code) override;
@@ -19,5 +24,6 @@ protected:
 
 private:
     About about_;
+    AddressOpener opener_;
     std::function<void()> closed_;
 };

@@ -103,13 +103,16 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-void Form1Window::ShowProgress() {
+bool Form1Window::ShowProgress() {
+    // Disabled while its progress window shows, so that the progress window is modal to it alone.
+    EnableWindow(hwnd_, FALSE);
     progress_ = std::make_unique<ProgressWindow>(hwnd_, [this] { form1_.CancelRun(); });
     if (!progress_->Handle()) {
-        // The program is on its way to end: the run stops at its next slice.
         progress_.reset();
-        form1_.CancelRun();
+        EnableWindow(hwnd_, TRUE);
+        return false;
     }
+    return true;
 }
 
 void Form1Window::SetProgress(int value) {
@@ -118,28 +121,26 @@ void Form1Window::SetProgress(int value) {
     }
 }
 
-void Form1Window::CloseProgress() { progress_.reset(); }
-
-void Form1Window::EnableMainWindow(bool enabled) { EnableWindow(hwnd_, enabled ? TRUE : FALSE); }
-
-void Form1Window::LetEventsThrough() {
-    // Asked to end (a window that could not be made): the run stops, and the request waits for the loop.
-    if (!PumpMessages()) {
-        form1_.CancelRun();
-    }
+void Form1Window::CloseProgress() {
+    // Enabled before its progress window goes, so that the activation comes back to it.
+    EnableWindow(hwnd_, TRUE);
+    progress_.reset();
 }
+
+bool Form1Window::LetEventsThrough() { return PumpMessages(); }
 
 void Form1Window::HideMainWindow() { ShowWindow(hwnd_, SW_HIDE); }
 
 void Form1Window::CloseMainWindow() { DestroyWindow(hwnd_); }
 
-void Form1Window::CreateAbout() {
+bool Form1Window::CreateAbout() {
     goneAbout_.reset();
-    about_ = std::make_unique<AboutWindow>(*this, [this] { AboutGone(); });
+    about_ = std::make_unique<AboutWindow>(opener_, [this] { AboutGone(); });
     if (!about_->Handle()) {
         about_.reset();
-        form1_.About_Unload();
+        return false;
     }
+    return true;
 }
 
 void Form1Window::AboutGone() {
@@ -154,15 +155,4 @@ void Form1Window::RaiseAbout() {
     HWND about = about_->Handle();
     ShowWindow(about, IsIconic(about) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(about);
-}
-
-void Form1Window::DestroyAbout() {
-    if (about_) {
-        DestroyWindow(about_->Handle());
-    }
-}
-
-void Form1Window::OpenAddress(std::string_view uri) {
-    // On behalf of the About window, which the shell's windows then belong to.
-    ::OpenAddress(opener_, about_ ? about_->Handle() : hwnd_, uri);
 }

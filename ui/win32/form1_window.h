@@ -41,17 +41,14 @@ private:
     // What Form1 asks of the window.
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
-    void ShowProgress() override;
+    bool ShowProgress() override;
     void SetProgress(int value) override;
     void CloseProgress() override;
-    void EnableMainWindow(bool enabled) override;
-    void LetEventsThrough() override;
+    bool LetEventsThrough() override;
     void HideMainWindow() override;
     void CloseMainWindow() override;
-    void CreateAbout() override;
+    bool CreateAbout() override;
     void RaiseAbout() override;
-    void DestroyAbout() override;
-    void OpenAddress(std::string_view uri) override;
 
     // The About window has gone: its object is kept until the next is made, as it may still be on the
     // way out of its own message handling.

@@ -41,14 +41,14 @@ std::optional<std::string> Decoded(std::string_view part) {
 
 TEST(AboutTest, AddressAsksForOneEncodedMailRequest) {
     FakeFrontEnd frontEnd;
-    About about(frontEnd, "Mike&family@example.org");
+    About about(frontEnd.AboutWindow(), "Mike&family@example.org");
     about.Label5_Click();
     EXPECT_EQ(frontEnd.Calls(), std::vector<std::string>{"OpenAddress(mailto:Mike%26family@example.org)"});
 }
 
 TEST(AboutTest, AddressIsTheConfiguredAuthorsByDefault) {
     FakeFrontEnd frontEnd;
-    About about(frontEnd);
+    About about(frontEnd.AboutWindow());
     about.Label5_Click();
     ASSERT_EQ(frontEnd.Calls().size(), 1u);  // the window stays
     std::string_view call = frontEnd.Calls()[0];

@@ -5,10 +5,14 @@
 #include <chrono>
 
 // A clock the test drives: each reading gives the time and then moves it on by the step, as if that much
-// time went by between two readings of the behaviour (between two slices of a long calculation).
+// time went by between two readings of the behaviour (between two slices of a long calculation). The
+// behaviour's tests set the step for each case; the window tests take one far beyond the quiet time, so
+// that a long calculation shows its progress window at its first slice.
 class DrivenClock : public Clock {
 public:
     using Duration = std::chrono::steady_clock::duration;
+
+    explicit DrivenClock(Duration step = {}) : step_(step) {}
 
     std::chrono::steady_clock::time_point Now() const override {
         const std::chrono::steady_clock::time_point now = now_;

@@ -262,18 +262,21 @@ TEST_F(Form1Test, LongRunShowsRisingProgressThenItsResults) {
     clock_.SetStep(500ms);
     std::vector<bool> calculating;
     frontEnd_.DuringEvents([&](int) { calculating.push_back(form_.Calculating()); });
-    EXPECT_EQ(Calculate(), Joined({{"EnableMainWindow(false)", "ShowProgress", "SetProgress(333)", "LetEventsThrough",
-                                    "SetProgress(666)", "LetEventsThrough", "SetProgress(999)", "LetEventsThrough",
-                                    // Enabled before the progress window goes, so that it is activated again.
-                                    "EnableMainWindow(true)", "CloseProgress"},
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
+                                    "LetEventsThrough", "SetProgress(999)", "LetEventsThrough", "CloseProgress"},
                                    ResultsShown(kLongFinalAmount, kLongInterest)}));
     EXPECT_EQ(calculating, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(form_.Calculating());
 }
 
+// How a run is stopped from inside it: "Annuler", Escape or the progress window's close box, or the
+// program asked to end (by the system, or after a window that could not be made).
+enum class Stop { Cancel, EndAsked };
+
 struct Cancel {
     const char* name;
-    int atRound;  // the LetEventsThrough in which "Annuler", Escape or the close box is pressed
+    Stop how;
+    int atRound;  // the LetEventsThrough in which the run is stopped
     Calls progress;
 };
 
@@ -286,14 +289,17 @@ TEST_P(CancelTest, StopsTheRunAndLeavesBothResultsEmpty) {
     Enter(kLongPlan);
     clock_.SetStep(500ms);
     frontEnd_.DuringEvents([&](int round) {
-        if (round == row.atRound) {
+        if (round != row.atRound) {
+            return;
+        }
+        if (row.how == Stop::Cancel) {
             form_.CancelRun();
+        } else {
+            frontEnd_.AskToEnd();
         }
     });
-    EXPECT_EQ(Calculate(), Joined({{"EnableMainWindow(false)", "ShowProgress"},
-                                   row.progress,
-                                   {"EnableMainWindow(true)", "CloseProgress"},
-                                   kResultsEmptied}));
+    // The main window stays: the program's own loop ends the program.
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"}, row.progress, {"CloseProgress"}, kResultsEmptied}));
     EXPECT_FALSE(form_.Calculating());
     // The figures stay as typed; outside a run a cancel does nothing, and the next run goes to its end.
     EXPECT_EQ(form_.Plan().State().MonthCount, 262145.0 * 12);
@@ -305,14 +311,25 @@ TEST_P(CancelTest, StopsTheRunAndLeavesBothResultsEmpty) {
     EXPECT_EQ(Calls(again.end() - 3, again.end()), ResultsShown(kLongFinalAmount, kLongInterest));
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, CancelTest,
-                         testing::Values(Cancel{"AtTheFirstSlice", 1, {"SetProgress(333)", "LetEventsThrough"}},
-                                         // Twelve steps from the end: stopped all the same.
-                                         Cancel{"AtTheLastSlice",
-                                                3,
-                                                {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
-                                                 "LetEventsThrough", "SetProgress(999)", "LetEventsThrough"}}),
-                         [](const testing::TestParamInfo<Cancel>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Moments, CancelTest,
+    testing::Values(Cancel{"AtTheFirstSlice", Stop::Cancel, 1, {"SetProgress(333)", "LetEventsThrough"}},
+                    // Twelve steps from the end: stopped all the same.
+                    Cancel{"AtTheLastSlice",
+                           Stop::Cancel,
+                           3,
+                           {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough",
+                            "SetProgress(999)", "LetEventsThrough"}},
+                    Cancel{"EndAskedAtTheSecondSlice",
+                           Stop::EndAsked,
+                           2,
+                           {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough"}},
+                    Cancel{"EndAskedAtTheLastSlice",
+                           Stop::EndAsked,
+                           3,
+                           {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough",
+                            "SetProgress(999)", "LetEventsThrough"}}),
+    [](const testing::TestParamInfo<Cancel>& info) { return std::string(info.param.name); });
 
 TEST_F(Form1Test, CalculerDuringARunStartsNoSecondOne) {
     Enter(kLongPlan);
@@ -346,9 +363,8 @@ TEST_F(Form1Test, MainWindowClosedDuringARunHidesAtOnceAndClosesWhenItStops) {
         }
     });
     // No result is shown in a window that has gone.
-    EXPECT_EQ(Calculate(), (Calls{"EnableMainWindow(false)", "ShowProgress", "SetProgress(333)", "LetEventsThrough",
-                                  "SetProgress(666)", "LetEventsThrough", "HideMainWindow", "EnableMainWindow(true)",
-                                  "CloseProgress", "CloseMainWindow"}));
+    EXPECT_EQ(Calculate(), (Calls{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
+                                  "LetEventsThrough", "HideMainWindow", "CloseProgress", "CloseMainWindow"}));
     ASSERT_TRUE(mayClose.has_value());
     EXPECT_FALSE(*mayClose);
     EXPECT_EQ(lastCallThen, "HideMainWindow");
@@ -366,19 +382,19 @@ TEST_F(Form1Test, SecondAProposBringsTheOneAboutWindowForward) {
 }
 
 TEST_F(Form1Test, AProposAfterTheAboutWindowHasGoneMakesAFreshOne) {
-    About about(frontEnd_);
+    About about(frontEnd_.AboutWindow());
     form_.Command2_Click();
     about.CommandOK_Click();
     form_.Command2_Click();
     // Its close box: the front end tells the main window without being asked to destroy it.
     form_.About_Unload();
     form_.Command2_Click();
-    EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "RaiseAbout", "DestroyAbout", "CreateAbout", "RaiseAbout",
+    EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "RaiseAbout", "CloseAbout", "CreateAbout", "RaiseAbout",
                                         "CreateAbout", "RaiseAbout"}));
 }
 
 TEST_F(Form1Test, AboutWindowStaysUsableDuringARun) {
-    About about(frontEnd_);
+    About about(frontEnd_.AboutWindow());
     form_.Command2_Click();
     Enter(kLongPlan);
     clock_.SetStep(500ms);
@@ -389,17 +405,49 @@ TEST_F(Form1Test, AboutWindowStaysUsableDuringARun) {
         }
     });
     Calls calls = Calculate();
-    ASSERT_GT(calls.size(), 4u);
-    EXPECT_TRUE(calls[4].starts_with("OpenAddress(mailto:")) << calls[4];
-    calls.erase(calls.begin() + 4);
-    EXPECT_EQ(calls, Joined({{"EnableMainWindow(false)", "ShowProgress", "SetProgress(333)", "LetEventsThrough",
-                              "DestroyAbout", "SetProgress(666)", "LetEventsThrough", "SetProgress(999)",
-                              "LetEventsThrough", "EnableMainWindow(true)", "CloseProgress"},
+    ASSERT_GT(calls.size(), 3u);
+    EXPECT_TRUE(calls[3].starts_with("OpenAddress(mailto:")) << calls[3];
+    calls.erase(calls.begin() + 3);
+    EXPECT_EQ(calls, Joined({{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "CloseAbout", "SetProgress(666)",
+                              "LetEventsThrough", "SetProgress(999)", "LetEventsThrough", "CloseProgress"},
                              ResultsShown(kLongFinalAmount, kLongInterest)}));
     EXPECT_FALSE(form_.AboutOpen());
     frontEnd_.ClearCalls();
     form_.Command2_Click();
     EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "RaiseAbout"}));
 }
+
+// A progress window that cannot be made ends the run at once, as a cancel does: nothing more is shown or
+// let through, both results are empty, and the figures stay for the next run, which goes to its end.
+TEST_F(Form1Test, ProgressWindowThatCannotBeMadeStopsTheRun) {
+    Enter(kLongPlan);
+    clock_.SetStep(500ms);
+    frontEnd_.RefuseProgress(true);
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"}, kResultsEmptied}));
+    EXPECT_FALSE(form_.Calculating());
+    EXPECT_EQ(form_.Plan().State().MonthCount, 262145.0 * 12);
+    frontEnd_.RefuseProgress(false);
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
+                                    "LetEventsThrough", "SetProgress(999)", "LetEventsThrough", "CloseProgress"},
+                                   ResultsShown(kLongFinalAmount, kLongInterest)}));
+}
+
+// An About window that cannot be made is not open: nothing is raised, and each later "A Propos" tries
+// again until one is made, which is then the one brought forward.
+TEST_F(Form1Test, AboutWindowThatCannotBeMadeIsTriedAgain) {
+    frontEnd_.RefuseAbout(true);
+    form_.Command2_Click();
+    EXPECT_FALSE(form_.AboutOpen());
+    form_.Command2_Click();
+    EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "CreateAbout"}));
+    frontEnd_.RefuseAbout(false);
+    frontEnd_.ClearCalls();
+    form_.Command2_Click();
+    form_.Command2_Click();
+    EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "RaiseAbout", "RaiseAbout"}));
+    EXPECT_TRUE(form_.AboutOpen());
+}
+
+TEST(QuietTime, IsHalfASecond) { EXPECT_EQ(kQuietTime, 500ms); }
 
 }  // namespace

@@ -268,7 +268,6 @@ TEST(ProgramTexts, AsTheUserReadsThem) {
     EXPECT_EQ(kOverflowTip,
               "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre "
               "puis cliquez à nouveau sur « Calculer ».");
-    EXPECT_EQ(kQuietTime.count(), 500);
     EXPECT_EQ(kProgressSteps, 1000);
 }
 

@@ -131,7 +131,9 @@ private slots:
         QDir::setCurrent(current);
         QCOMPARE(requests_.size(), 1);
         QCOMPARE(requests_[0].uri, ExpectedRequest());
-        QCOMPARE(QDir(requests_[0].workingFolder).canonicalPath(), QDir(ExecutableFolder()).canonicalPath());
+        // Read as the opener would read it, from the folder that was current: an empty or relative one is not it.
+        const QString folder = QDir(otherFolder.path()).filePath(requests_[0].workingFolder);
+        QCOMPARE(QDir(folder).canonicalPath(), QDir(ExecutableFolder()).canonicalPath());
         // The window stays, and nothing else shows.
         QVERIFY(about);
         QCOMPARE(VisibleWindows(), QStringList({QStringLiteral("About"), QStringLiteral("Form1")}));

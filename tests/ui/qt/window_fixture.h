@@ -8,6 +8,7 @@
 // unless the caller chose another, after the program's own start-up.
 
 #include "about_window.h"
+#include "driven_clock.h"
 #include "form1_window.h"
 #include "program_resources.h"
 #include "progress_window.h"
@@ -45,15 +46,6 @@ inline void ClickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
 
 // A key pressed and released in `window`, reaching whichever of its controls has the focus.
 inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
-
-// Read a second later at each reading: a calculation's quiet time is over at its first slice.
-class LeapingClock : public Clock {
-public:
-    std::chrono::steady_clock::time_point Now() const override { return now_ += std::chrono::seconds(1); }
-
-private:
-    mutable std::chrono::steady_clock::time_point now_{};
-};
 
 struct AddressRequest {
     QString uri;
@@ -146,7 +138,8 @@ private slots:
 
 private:
     QString separator_;
-    LeapingClock clock_;
+    // Read an hour later at each reading: a calculation's quiet time is over at its first slice.
+    DrivenClock clock_{std::chrono::hours(1)};
 };
 
 #define ORVELIN_WINDOW_TEST_MAIN(TestClass)                   \

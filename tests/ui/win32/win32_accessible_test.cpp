@@ -186,12 +186,11 @@ TEST_F(Win32Accessible, AddressIsALinkWhoseDefaultActionOpensIt) {
 // slice.
 class Win32AccessibleProgress : public Form1Fixture {
 protected:
-    Win32AccessibleProgress() : Form1Fixture(",", leaping_) {}
+    Win32AccessibleProgress() : Form1Fixture(",", LeapingClock()) {}
     void SetUp() override {
         StartCom();
         Form1Fixture::SetUp();
     }
-    static inline LeapingClock leaping_;
 };
 
 TEST_F(Win32AccessibleProgress, ProgressBarNamedByItsWindowsText) {

@@ -123,6 +123,12 @@ TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountT
     EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
     ExpectToldAndEnding();
+    // Not counted as open: "A Propos" again makes one, which then goes with its "OK".
+    SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
+    ASSERT_NE(form_->About(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(form_->About()->Handle()));
+    SendMessageW(form_->About()->Controls().Handle("CommandOK"), BM_CLICK, 0, 0);
+    EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
     // The main window, still counted once, ends the program when it closes.
     SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
@@ -149,9 +155,8 @@ TEST_F(Win32Failure, ClassTakenByAnotherProcedureEndsTheProgram) {
 }
 
 TEST_F(Win32Failure, ProgressWindowThatCannotBeMadeStopsTheRunAndEndsTheProgram) {
-    static LeapingClock leaping;
     form_ = std::make_unique<Form1Window>(
-        ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {}, leaping);
+        ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {}, LeapingClock());
     ASSERT_TRUE(form_->Handle());
     form_->Show(SW_SHOWNORMAL);
     SetWindowTextW(form_->Controls().Handle("Text3"), L"1");

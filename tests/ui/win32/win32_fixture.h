@@ -10,6 +10,7 @@
 #include "clock.h"
 #include "colour.h"
 #include "device_context.h"
+#include "driven_clock.h"
 #include "form1_window.h"
 #include "gdi_handles.h"
 #include "message_loop.h"
@@ -180,18 +181,12 @@ private:
     const DWORD* pixels_ = nullptr;
 };
 
-// A clock on which each look is an hour after the last: a long calculation's quiet time is over at its
-// first slice, so that its progress window shows at once.
-class LeapingClock : public Clock {
-public:
-    std::chrono::steady_clock::time_point Now() const override {
-        now_ += std::chrono::hours(1);
-        return now_;
-    }
-
-private:
-    mutable std::chrono::steady_clock::time_point now_{};
-};
+// A clock on which each reading is an hour after the last: a long calculation's quiet time is over at
+// its first slice, so that its progress window shows at once.
+inline const Clock& LeapingClock() {
+    static DrivenClock clock(std::chrono::hours(1));
+    return clock;
+}
 
 // A window class of this thread, if one of its windows is visible.
 inline HWND VisibleOfClass(const wchar_t* className) {

@@ -227,8 +227,7 @@ TEST_F(Win32Form1, LongRunShowsProgressAfterTheQuietTimeAndItAdvances) {
 // slice.
 class Win32LongRun : public Form1Fixture {
 protected:
-    Win32LongRun() : Form1Fixture(",", leaping_) {}
-    static inline LeapingClock leaping_;
+    Win32LongRun() : Form1Fixture(",", LeapingClock()) {}
 };
 
 struct CancelCase {
@@ -256,6 +255,9 @@ TEST_P(Win32CancelWays, StopTheRun) {
     EXPECT_EQ(Shown("Label7"), L"");
     EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
     EXPECT_TRUE(IsWindowVisible(form_->Handle()));
+    // The progress window had the keyboard: the main window has it back, to type the next figures.
+    EXPECT_EQ(GetForegroundWindow(), form_->Handle());
+    EXPECT_EQ(GetActiveWindow(), form_->Handle());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -269,6 +271,24 @@ INSTANTIATE_TEST_SUITE_P(
                                    MouseButton(false);
                                }}),
     [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+// The system asks the program to end during a run: the run stops at its next slice, as a cancel does,
+// and the request is left for the program's message loop, which ends the program with its status.
+TEST_F(Win32LongRun, RequestToEndStopsTheRunAndIsLeftForTheLoop) {
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
+    WhenProgressShows watch([](HWND) {
+        PostQuitMessage(7);
+        return true;
+    });
+    const ProgressWatchdog watchdog(5000);
+    Click("Command1");
+    EXPECT_TRUE(watch.Ran());
+    EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
+    EXPECT_EQ(Shown("Label7"), L"");
+    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    EXPECT_EQ(TakeQuitRequest(), 7);
+}
 
 TEST_F(Win32LongRun, AboutStaysUsableAndClosingEndsTheRun) {
     AboutWindow* about = OpenAbout();

@@ -87,8 +87,7 @@ RECT InParent(HWND control) {
 // With a clock on which the quiet time is over at once: the progress window shows at the first slice.
 class Win32Keys : public Form1Fixture {
 protected:
-    Win32Keys() : Form1Fixture(",", leaping_) {}
-    static inline LeapingClock leaping_;
+    Win32Keys() : Form1Fixture(",", LeapingClock()) {}
 };
 
 class Win32ButtonKeys : public Win32Keys, public testing::WithParamInterface<KeyCase> {
