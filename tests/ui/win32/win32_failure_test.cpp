@@ -231,8 +231,8 @@ std::vector<TopWindow> WindowsOfProcess(DWORD process) {
 TEST(Win32Program, MainWindowThatCannotBeMadeIsToldAndEndsWithAFailure) {
     HMODULE library = LoadLibraryW(BesideTests(L"refused_main_window.dll").c_str());
     ASSERT_TRUE(library) << "no refused_main_window.dll beside the tests: " << GetLastError();
-    const auto hook = reinterpret_cast<HOOKPROC>(
-        reinterpret_cast<void (*)()>(GetProcAddress(library, "RefuseMainWindow")));
+    const auto hook =
+        reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(GetProcAddress(library, "RefuseMainWindow")));
     ASSERT_TRUE(hook);
     // For every thread of the session: the system loads the library into the program as it makes windows.
     HHOOK installed = SetWindowsHookExW(WH_CBT, hook, library, 0);
@@ -286,8 +286,8 @@ TEST(Win32Program, MainWindowThatCannotBeMadeIsToldAndEndsWithAFailure) {
     GetExitCodeProcess(started.hProcess, &status);
     EXPECT_NE(status, 0u);
     EXPECT_NE(status, static_cast<DWORD>(STILL_ACTIVE));
-    std::printf("orvelin.exe with its main window refused: \"%s\" in a box \"%s\", status %lu\n",
-                text.c_str(), ToUtf8(box.title).c_str(), status);
+    std::printf("orvelin.exe with its main window refused: \"%s\" in a box \"%s\", status %lu\n", text.c_str(),
+                ToUtf8(box.title).c_str(), status);
     CloseHandle(started.hThread);
     CloseHandle(started.hProcess);
     FreeLibrary(library);
