@@ -4,6 +4,7 @@
 // and closing the main window ends the run and then the program; over an owner dragged half off the
 // screen, the progress window is moved in. The policy's every row is tested once, with a driven clock,
 // with the behaviour; this holds what the Qt windows could get wrong.
+#include "program_texts.h"
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
@@ -257,6 +258,22 @@ private slots:
         QVERIFY(hiddenAtOnce);
         QCOMPARE(form_->Progress(), nullptr);
         QCOMPARE(VisibleWindows(), QStringList());
+    }
+
+    void barFilledInProportionToTheRunDone() {
+        // A tenth of the run shows a tenth of the bar done, half of it half, the whole of it all: a bar
+        // whose range is too short would be full long before the end.
+        auto* progress = new ProgressWindow(*form_, [] {});
+        progress->show();
+        QVERIFY(QTest::qWaitForWindowExposed(progress));
+        const int width = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->width();
+        for (const auto& [done, part] : {std::pair{kProgressSteps / 10, 0.1}, std::pair{kProgressSteps / 2, 0.5},
+                                         std::pair{kProgressSteps, 1.0}}) {
+            progress->SetProgress(done);
+            const int seen = DoneWidth(*progress);
+            QVERIFY2(std::abs(seen - part * width) <= width / 20.0,
+                     qPrintable(QStringLiteral("%1 px of %2 done at %3").arg(seen).arg(width).arg(part)));
+        }
     }
 
     void overItsOwnerAndInsideTheScreen() {

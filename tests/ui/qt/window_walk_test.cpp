@@ -277,6 +277,18 @@ private slots:
             const int line = QFontMetrics(widget->font()).height();
             QVERIFY2(described.wraps ? ink.height() > line : ink.height() <= line,
                      qPrintable(QStringLiteral("ink %1 px high, lines %2 px").arg(ink.height()).arg(line)));
+            if (described.kind == ControlKind::Label) {
+                // Held at the top of its area whatever room is left below: the first line's ink starts
+                // no lower than a capital's would, a pixel or two aside for an accent or the rounding.
+                const QFontMetrics metrics(widget->font());
+                const int above = ink.top() - own.Area().top();
+                QVERIFY2(above <= metrics.ascent() - metrics.capHeight() + 2,
+                         qPrintable(QStringLiteral("%1 px above the text, %2 below, ascent %3, capitals %4")
+                                        .arg(above)
+                                        .arg(own.Area().bottom() - ink.bottom())
+                                        .arg(metrics.ascent())
+                                        .arg(metrics.capHeight())));
+            }
         }
 
         if (!described.namedBy.empty()) {

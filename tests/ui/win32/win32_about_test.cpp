@@ -12,6 +12,7 @@
 #include <shlwapi.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -114,6 +115,69 @@ TEST_F(Win32About, PictureIsTheBanknoteAtItsOwnSize) {
         EXPECT_EQ(shown.At(box.left + 222, box.top + y), GetSysColor(COLOR_WINDOW)) << y;
     }
     EXPECT_EQ(shown.At(box.left + 100, box.top + 224), GetSysColor(COLOR_WINDOW));
+}
+
+namespace {
+
+// The width of the columns of an area with a pixel other than `back`.
+template <typename At>
+int InkWidth(int width, int height, COLORREF back, At at) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            if (at(x, y) != back) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// The width of a text drawn by the system on its own with the label's font, its "&" processed or not.
+int DrawnWidth(HWND label, const std::wstring& text, COLORREF back, UINT prefix) {
+    RECT area{};
+    GetClientRect(label, &area);
+    const WindowDc screen(nullptr);
+    const MemoryDc memory(screen.Get());
+    const BitmapHandle bitmap(CreateCompatibleBitmap(screen.Get(), area.right, area.bottom));
+    const SelectedObject selectedBitmap(memory.Get(), bitmap.get());
+    const SelectedObject selectedFont(memory.Get(), reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    const BrushHandle brush(CreateSolidBrush(back));
+    FillRect(memory.Get(), &area, brush.get());
+    SetBkMode(memory.Get(), TRANSPARENT);
+    SetTextColor(memory.Get(), RGB(0, 0, 0));
+    std::wstring drawn = text;
+    DrawTextW(memory.Get(), drawn.data(), static_cast<int>(drawn.size()), &area,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | prefix);
+    return InkWidth(area.right, area.bottom, back, [&](int x, int y) { return GetPixel(memory.Get(), x, y); });
+}
+
+}  // namespace
+
+// An author credit holding "&" shows it as written, the letter after it not taken as a mnemonic: as wide
+// on screen as the system draws the whole text, not as wide as without the "&".
+TEST_F(Win32About, AnAmpersandInTheCreditShowsAsWritten) {
+    HWND window = OpenAbout()->Handle();
+    HWND label = form_->About()->Controls().Handle("Label3");
+    ASSERT_TRUE(label);
+    const std::wstring credit = L"Auteur : Dupont & Fils";
+    SetWindowTextW(label, credit.c_str());
+    const WindowPicture shown(window);
+    RECT rect{};
+    GetWindowRect(label, &rect);
+    MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&rect), 2);
+    const COLORREF back = shown.At(rect.right - 2, rect.bottom - 2);
+    const int onScreen = InkWidth(rect.right - rect.left, rect.bottom - rect.top, back,
+                                  [&](int x, int y) { return shown.At(rect.left + x, rect.top + y); });
+    const int asWritten = DrawnWidth(label, credit, back, DT_NOPREFIX);
+    const int asMnemonic = DrawnWidth(label, credit, back, 0);
+    std::printf("\"%s\": %d px on screen, %d px as written, %d px with a mnemonic\n", ToUtf8(credit).c_str(), onScreen,
+                asWritten, asMnemonic);
+    ASSERT_GT(asWritten - asMnemonic, 3);
+    EXPECT_NEAR(onScreen, asWritten, 2);
 }
 
 TEST_F(Win32About, AddressOpensOnAPressAndAReleaseOnIt) {

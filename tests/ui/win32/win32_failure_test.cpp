@@ -2,13 +2,16 @@
 // the window refused, or one of its controls refused, so that its WM_CREATE fails. Each time the user
 // is told once, in French, the program ends with a status that is not 0 instead of waiting for windows
 // that will never come, and the count of open windows stays true. The system is made to refuse through
-// a hook on window creation, as it would when out of resources; the message box is replaced by a
-// recorder, since a box would wait for someone to close it.
+// a hook on window creation, as it would when out of resources; within this process the message box is
+// replaced by a recorder, since a box would wait for someone to close it. The real box, and the status
+// the program ends with, are seen on orvelin.exe itself, started as a person starts it and refused its
+// main window by the same hook set for the whole session from here.
 #include "program_texts.h"
 #include "win32_fixture.h"
 
 #include <commctrl.h>
 
+#include <cstdio>
 #include <ostream>
 #include <vector>
 
@@ -185,4 +188,112 @@ TEST_F(Win32Failure, TooltipThatCannotBeMadeEndsTheProgram) {
     }
     EXPECT_EQ(WindowText(form_->Controls().Handle("Label7")), ToWide(kOverflowText));
     ExpectToldAndEnding();
+}
+
+namespace {
+
+// A file beside this test's executable, or at a path relative to its folder.
+std::wstring BesideTests(std::wstring relative) {
+    wchar_t own[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH);
+    std::wstring path(own, length);
+    path.erase(path.find_last_of(L'\\') + 1);
+    for (wchar_t& c : relative) {
+        c = c == L'/' ? L'\\' : c;
+    }
+    return path + relative;
+}
+
+// The visible top-level windows of a process, with their class and title.
+struct TopWindow {
+    HWND handle = nullptr;
+    std::wstring className;
+    std::wstring title;
+};
+std::vector<TopWindow> WindowsOfProcess(DWORD process) {
+    std::pair<DWORD, std::vector<TopWindow>> found{process, {}};
+    EnumWindows(
+        [](HWND window, LPARAM found) -> BOOL {
+            auto* wanted = reinterpret_cast<std::pair<DWORD, std::vector<TopWindow>>*>(found);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == wanted->first && IsWindowVisible(window)) {
+                wchar_t name[64] = {};
+                GetClassNameW(window, name, 64);
+                wanted->second.push_back({window, name, WindowText(window)});
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.second;
+}
+
+}  // namespace
+
+// orvelin.exe as a person starts it, on a system that refuses its main window: the real message box, over
+// no window, says so in French under the program's name, the program waits for it to be read, and once
+// it is closed ends with a status that is not 0.
+TEST(Win32Program, MainWindowThatCannotBeMadeIsToldAndEndsWithAFailure) {
+    HMODULE library = LoadLibraryW(BesideTests(L"refused_main_window.dll").c_str());
+    ASSERT_TRUE(library) << "no refused_main_window.dll beside the tests: " << GetLastError();
+    const auto hook =
+        reinterpret_cast<HOOKPROC>(reinterpret_cast<void (*)()>(GetProcAddress(library, "RefuseMainWindow")));
+    ASSERT_TRUE(hook);
+    // For every thread of the session: the system loads the library into the program as it makes windows.
+    HHOOK installed = SetWindowsHookExW(WH_CBT, hook, library, 0);
+    ASSERT_TRUE(installed) << GetLastError();
+
+    std::wstring program = BesideTests(ORVELIN_PROGRAM_FROM_TESTS);
+    STARTUPINFOW start{};
+    start.cb = sizeof start;
+    PROCESS_INFORMATION started{};
+    std::wstring commandLine = L"\"" + program + L"\"";
+    const bool running = CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                                        nullptr, &start, &started);
+    const DWORD startError = GetLastError();
+    if (!running) {
+        UnhookWindowsHookEx(installed);
+        FreeLibrary(library);
+        FAIL() << "orvelin.exe not started from " << ToUtf8(program) << ": " << startError;
+    }
+
+    // Its windows, as they show within ten seconds: the message box alone, waiting.
+    std::vector<TopWindow> shown;
+    for (int i = 0; i < 200 && shown.empty(); ++i) {
+        Sleep(50);
+        shown = WindowsOfProcess(started.dwProcessId);
+    }
+    Sleep(300);
+    shown = WindowsOfProcess(started.dwProcessId);
+    UnhookWindowsHookEx(installed);
+    const bool waiting = WaitForSingleObject(started.hProcess, 0) == WAIT_TIMEOUT;
+    ASSERT_EQ(shown.size(), 1u) << (shown.empty() ? "no window" : "more than the message box");
+    const TopWindow& box = shown.front();
+    EXPECT_EQ(box.className, L"#32770");
+    EXPECT_EQ(ToUtf8(box.title), "Orvelin");
+    EXPECT_EQ(GetWindow(box.handle, GW_OWNER), nullptr);
+    // The text of a message box is its static control 0xFFFF.
+    const std::string text = ToUtf8(WindowText(GetDlgItem(box.handle, 0xFFFF)));
+    EXPECT_EQ(text, "Orvelin ne peut pas ouvrir sa fenêtre.");
+    EXPECT_TRUE(waiting);
+
+    // Read and closed with its button, as a person does.
+    HWND ok = GetDlgItem(box.handle, IDOK);
+    EXPECT_TRUE(ok);
+    PostMessageW(ok, BM_CLICK, 0, 0);
+    const DWORD ended = WaitForSingleObject(started.hProcess, 10000);
+    EXPECT_EQ(ended, WAIT_OBJECT_0) << "still running 10 s after its box was closed";
+    if (ended != WAIT_OBJECT_0) {
+        TerminateProcess(started.hProcess, 99);
+        WaitForSingleObject(started.hProcess, 5000);
+    }
+    DWORD status = STILL_ACTIVE;
+    GetExitCodeProcess(started.hProcess, &status);
+    EXPECT_NE(status, 0u);
+    EXPECT_NE(status, static_cast<DWORD>(STILL_ACTIVE));
+    std::printf("orvelin.exe with its main window refused: \"%s\" in a box \"%s\", status %lu\n", text.c_str(),
+                ToUtf8(box.title).c_str(), status);
+    CloseHandle(started.hThread);
+    CloseHandle(started.hProcess);
+    FreeLibrary(library);
 }

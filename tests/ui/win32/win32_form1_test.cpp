@@ -297,16 +297,25 @@ TEST_F(Win32LongRun, AboutStaysUsableAndClosingEndsTheRun) {
     HWND ok = about->Controls().Handle("CommandOK");
     EnterPlan(L"100", L"0", L"1", kEndlessYears);
     bool aboutEnabled = false;
+    std::chrono::steady_clock::time_point closed{};
     WhenProgressShows watch([&](HWND) {
         // The About window answers during the run; then the main window is closed.
         aboutEnabled = IsWindowEnabled(aboutWindow);
         Click(ok);
+        closed = std::chrono::steady_clock::now();
         SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
         return true;
     });
+    // A run of twelve billion months that the close did not end is stopped after 5 s, and seen.
+    const ProgressWatchdog watchdog(5000);
     HWND form = form_->Handle();
     Click("Command1");
+    const auto afterClose = std::chrono::steady_clock::now() - closed;
     EXPECT_TRUE(watch.Ran());
+    EXPECT_FALSE(watchdog.Fired());
+    // Ended at the next slice, well within a second of the close.
+    EXPECT_LT(afterClose, std::chrono::seconds(1))
+        << std::chrono::duration_cast<std::chrono::milliseconds>(afterClose).count() << " ms after the close";
     EXPECT_TRUE(aboutEnabled);
     EXPECT_FALSE(IsWindow(aboutWindow));
     EXPECT_EQ(form_->About(), nullptr);

@@ -1,11 +1,12 @@
 // Both windows and the progress window as built by the Windows front end, against their description,
-// at 96 and at 144 dots per inch: every control of every row, then each window's own values, its tab
-// chain and its answer to a change of dpi. What is checked is what shows: the colours in the picture of
-// the whole window (the system's colours set to four that tell each other apart), where the text stands,
-// the edges, the frame. The description itself is checked against the tables elsewhere.
+// at 96 and at 144 dots per inch: every control of every row, as made and as drawn, then each window's
+// own values, its tab chain and its answer to a change of dpi. What is checked is what shows: the colours
+// in the picture of the whole window (the system's colours set to five that tell each other apart, so
+// that a colour shown under the wrong name is seen), the colour right behind a text, where the text
+// stands, the edges, the frame, the picture's size. The description itself is checked against the
+// tables elsewhere.
 #include "about_description.h"
 #include "form1_description.h"
-#include "frame_caption.h"
 #include "program_texts.h"
 #include "progress_description.h"
 #include "progress_window.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -38,8 +40,26 @@ const WindowDescription& Described(const std::string& window) {
     return window == "Progress" ? ProgressDescription() : Form1Description();
 }
 
-// The system colours a description may name, each as the Windows colour of the same name.
-constexpr std::array<int, 4> kNamedColours{COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT};
+// The system's colours as this suite sets them, apart from each other and from any fixed colour of the
+// windows, by the name a description gives them.
+const std::map<SystemColour, std::pair<int, COLORREF>>& SetApart() {
+    static const std::map<SystemColour, std::pair<int, COLORREF>> colours{
+        {SystemColour::Window, {COLOR_WINDOW, RGB(250, 250, 235)}},
+        {SystemColour::WindowText, {COLOR_WINDOWTEXT, RGB(20, 60, 20)}},
+        {SystemColour::ButtonFace, {COLOR_BTNFACE, RGB(235, 230, 250)}},
+        {SystemColour::ButtonText, {COLOR_BTNTEXT, RGB(110, 20, 40)}},
+        {SystemColour::HotLight, {COLOR_HOTLIGHT, RGB(40, 40, 200)}},
+    };
+    return colours;
+}
+
+// What a described colour must show as: a fixed colour as it is, a system colour as this suite set it.
+COLORREF Shows(const Colour& colour) {
+    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
+        return RGB(rgb->red, rgb->green, rgb->blue);
+    }
+    return SetApart().at(std::get<SystemColour>(colour)).second;
+}
 
 int Brightness(COLORREF colour) { return GetRValue(colour) * 299 + GetGValue(colour) * 587 + GetBValue(colour) * 114; }
 
@@ -109,10 +129,26 @@ RECT SuggestedRect(HWND window, const WindowDescription& description, int dpi, P
     return {place.x, place.y, place.x + width, place.y + height};
 }
 
-// The face the system is asked for: "MS Sans Serif" is a bitmap font on Windows, its TrueType successor
-// takes its place; any other face is asked for by its name.
-std::wstring SystemFaceOf(std::string_view described) {
-    return described == "MS Sans Serif" ? L"Microsoft Sans Serif" : ToWide(described);
+// How the system draws a face of that name asked for plainly at 11 pixels: in outline or not ("MS Sans
+// Serif" is a bitmap font on Windows), and how wide a line of the windows' words is in it.
+struct PlainFace {
+    bool outline = false;
+    int width = 0;
+};
+PlainFace DrawnPlainly(const std::wstring& face) {
+    LOGFONTW wanted{};
+    wanted.lfHeight = -11;
+    wanted.lfCharSet = DEFAULT_CHARSET;
+    face.copy(wanted.lfFaceName, LF_FACESIZE - 1);
+    const FontHandle font(CreateFontIndirectW(&wanted));
+    const WindowDc screen(nullptr);
+    const SelectedObject selected(screen.Get(), font.get());
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen.Get(), &metrics);
+    const std::wstring line = L"Capital plus intérêts disponibles 0123456789";
+    SIZE extent{};
+    GetTextExtentPoint32W(screen.Get(), line.c_str(), static_cast<int>(line.size()), &extent);
+    return {(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0, extent.cx};
 }
 
 // The system's size for a dpi, as Windows 10 gives it: the program's own stand-in on older systems must
@@ -125,11 +161,10 @@ int SystemMetricAt(int metric, int dpi) {
     return function ? function(metric, static_cast<UINT>(dpi)) : MulDiv(GetSystemMetrics(metric), dpi, kBaseDpi);
 }
 
-std::vector<WalkCase> AllCases() {
+std::vector<WalkCase> ControlCases() {
     std::vector<WalkCase> cases;
     for (const WindowDescription* description : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
         for (int dpi : {96, 144}) {
-            cases.push_back({std::string(description->name), "", dpi});
             for (const ControlDescription& control : description->controls) {
                 cases.push_back({std::string(description->name), std::string(control.name), dpi});
             }
@@ -138,25 +173,81 @@ std::vector<WalkCase> AllCases() {
     return cases;
 }
 
+std::vector<WalkCase> WindowCases() {
+    std::vector<WalkCase> cases;
+    for (const WindowDescription* description : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+        for (int dpi : {96, 144}) {
+            cases.push_back({std::string(description->name), "", dpi});
+        }
+    }
+    return cases;
+}
+
+std::string CaseName(const testing::TestParamInfo<WalkCase>& info) {
+    return info.param.window + "_" + (info.param.control.empty() ? "Window" : info.param.control) + "_" +
+           std::to_string(info.param.dpi);
+}
+
+// The box around the pixels of an area for which `wanted` holds.
+template <typename Predicate>
+std::optional<RECT> BoxAround(const WindowPicture& picture, const RECT& area, Predicate wanted) {
+    std::optional<RECT> box;
+    for (LONG y = area.top; y < area.bottom; ++y) {
+        for (LONG x = area.left; x < area.right; ++x) {
+            if (wanted(picture.At(x, y))) {
+                box = box ? RECT{std::min(box->left, x), std::min(box->top, y), std::max(box->right, x + 1),
+                                 std::max(box->bottom, y + 1)}
+                          : RECT{x, y, x + 1, y + 1};
+            }
+        }
+    }
+    return box;
+}
+
+// The box around the pixels of an area nearer the ink than the background.
+std::optional<RECT> InkBox(const WindowPicture& picture, const RECT& area, COLORREF ink, COLORREF back) {
+    return BoxAround(picture, area, [&](COLORREF colour) { return Distance(colour, ink) < Distance(colour, back); });
+}
+
+// The colour most pixels of an area have.
+COLORREF MostCommon(const WindowPicture& picture, const RECT& area) {
+    std::map<COLORREF, int> counts;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            ++counts[picture.At(x, y)];
+        }
+    }
+    const auto most = std::max_element(counts.begin(), counts.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? CLR_INVALID : most->first;
+}
+
 }  // namespace
 
 void PrintTo(const PixelRect& r, std::ostream* out) {
     *out << "(" << r.left << ", " << r.top << ") " << r.width << "x" << r.height;
 }
 
-// The windows of the program, with the system's colours set apart from each other for the suite, so
-// that a colour shown under the wrong name is seen.
+// The windows of the program, with the system's colours set apart from each other for the suite.
 class WindowsFixture : public Form1Fixture {
 protected:
     static void SetUpTestSuite() {
-        for (std::size_t i = 0; i < kNamedColours.size(); ++i) {
-            saved_[i] = GetSysColor(kNamedColours[i]);
+        std::vector<int> names;
+        std::vector<COLORREF> colours;
+        for (const auto& [described, set] : SetApart()) {
+            names.push_back(set.first);
+            colours.push_back(set.second);
+            saved_.push_back(GetSysColor(set.first));
         }
-        const std::array<COLORREF, 4> apart{RGB(250, 250, 235), RGB(20, 60, 20), RGB(235, 230, 250), RGB(110, 20, 40)};
-        SetSysColors(static_cast<int>(kNamedColours.size()), kNamedColours.data(), apart.data());
+        SetSysColors(static_cast<int>(names.size()), names.data(), colours.data());
     }
     static void TearDownTestSuite() {
-        SetSysColors(static_cast<int>(kNamedColours.size()), kNamedColours.data(), saved_.data());
+        std::vector<int> names;
+        for (const auto& [described, set] : SetApart()) {
+            names.push_back(set.first);
+        }
+        SetSysColors(static_cast<int>(names.size()), names.data(), saved_.data());
+        saved_.clear();
     }
 
     // The window of that name, shown in front, at `dpi`.
@@ -192,56 +283,63 @@ protected:
     }
 
     std::unique_ptr<ProgressWindow> progress_;
-    static inline std::array<COLORREF, 4> saved_{};
+    static inline std::vector<COLORREF> saved_;
 };
+
+class Win32WindowWalk : public WindowsFixture, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(Win32WindowWalk, WindowAsDescribed) {
+    const WalkCase& c = GetParam();
+    const WindowDescription& description = Described(c.window);
+    HWND window = Open(c.window, c.dpi);
+    EXPECT_EQ(ControlsOf(c.window).Dpi(), c.dpi);
+    EXPECT_EQ(WindowText(window), ToWide(description.title));
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(description.client.width, c.dpi));
+    EXPECT_EQ(client.bottom, TwipsToPixels(description.client.height, c.dpi));
+    // Sized by the user, and maximised, only when it is described so.
+    EXPECT_EQ(FrameHits(window).count(HTRIGHT) == 1, description.resizable);
+    EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0, description.resizable);
+    if (description.position && c.dpi == kBaseDpi) {
+        POINT corner{0, 0};
+        ClientToScreen(window, &corner);
+        EXPECT_EQ(corner.x, TwipsToPixels(description.position->left, c.dpi));
+        EXPECT_EQ(corner.y, TwipsToPixels(description.position->top, c.dpi));
+    }
+    // The described background, where no control lies.
+    EXPECT_EQ(WindowPicture(window).At(2, 2), Shows(description.background));
+    // The money bag, at the system's icon sizes for the dpi.
+    for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+        ASSERT_TRUE(icon);
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, SystemMetricAt(metric, c.dpi));
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+    }
+    // Nothing but the described controls.
+    int children = 0;
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        ++children;
+    }
+    EXPECT_EQ(children, static_cast<int>(description.controls.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Win32WindowWalk, testing::ValuesIn(WindowCases()), CaseName);
 
 class Win32Walk : public WindowsFixture, public testing::WithParamInterface<WalkCase> {};
 
-TEST_P(Win32Walk, AsDescribed) {
+// Each control as made: its place, its text, its font, what names it and the pointer over it.
+TEST_P(Win32Walk, EveryControlAsDescribed) {
     const WalkCase& c = GetParam();
     const WindowDescription& description = Described(c.window);
     HWND window = Open(c.window, c.dpi);
     const BuiltWindow& controls = ControlsOf(c.window);
     EXPECT_EQ(controls.Dpi(), c.dpi);
-
-    if (c.control.empty()) {
-        EXPECT_EQ(WindowText(window), ToWide(description.title));
-        RECT client{};
-        GetClientRect(window, &client);
-        EXPECT_EQ(client.right, TwipsToPixels(description.client.width, c.dpi));
-        EXPECT_EQ(client.bottom, TwipsToPixels(description.client.height, c.dpi));
-        // Sized by the user, and maximised, only when it is described so.
-        EXPECT_EQ(FrameHits(window).count(HTRIGHT) == 1, description.resizable);
-        EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0, description.resizable);
-        if (description.position && c.dpi == kBaseDpi) {
-            POINT corner{0, 0};
-            ClientToScreen(window, &corner);
-            EXPECT_EQ(corner.x, TwipsToPixels(description.position->left, c.dpi));
-            EXPECT_EQ(corner.y, TwipsToPixels(description.position->top, c.dpi));
-        }
-        // The described background, where no control lies.
-        EXPECT_EQ(WindowPicture(window).At(2, 2), ToColorRef(description.background));
-        // The money bag, at the system's icon sizes for the dpi.
-        for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
-            auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
-            ASSERT_TRUE(icon);
-            ICONINFO info{};
-            ASSERT_TRUE(GetIconInfo(icon, &info));
-            BITMAP bitmap{};
-            GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-            EXPECT_EQ(bitmap.bmWidth, SystemMetricAt(metric, c.dpi));
-            DeleteObject(info.hbmColor);
-            DeleteObject(info.hbmMask);
-        }
-        // Nothing but the described controls.
-        int children = 0;
-        for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-            ++children;
-        }
-        EXPECT_EQ(children, static_cast<int>(description.controls.size()));
-        return;
-    }
-
     const ControlDescription& described = description.Control(c.control);
     HWND control = controls.Handle(described.name);
     ASSERT_TRUE(control);
@@ -259,7 +357,14 @@ TEST_P(Win32Walk, AsDescribed) {
         ASSERT_TRUE(font);
         LOGFONTW logical{};
         GetObjectW(font, sizeof logical, &logical);
-        EXPECT_EQ(std::wstring(logical.lfFaceName), SystemFaceOf(described.font->face));
+        // The described face, or one that the system draws in outline and that takes the same room.
+        const std::wstring face = ToWide(described.font->face);
+        if (std::wstring(logical.lfFaceName) != face) {
+            const PlainFace asked = DrawnPlainly(logical.lfFaceName);
+            const PlainFace plain = DrawnPlainly(face);
+            EXPECT_TRUE(asked.outline) << ToUtf8(logical.lfFaceName);
+            EXPECT_NEAR(asked.width, plain.width, plain.width / 10) << ToUtf8(logical.lfFaceName);
+        }
         EXPECT_EQ(logical.lfHeight, -PointsToPixels(described.font->points, c.dpi));
         EXPECT_EQ(logical.lfWeight, described.font->bold ? FW_BOLD : FW_NORMAL);
         EXPECT_FALSE(logical.lfItalic);
@@ -281,9 +386,45 @@ TEST_P(Win32Walk, AsDescribed) {
         EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, -logical.lfHeight, 1) << "drawn in " << ToUtf8(drawn);
     }
 
+    if (!described.namedBy.empty()) {
+        // Windows names a control by the label right before it.
+        EXPECT_EQ(GetWindow(control, GW_HWNDPREV), controls.Handle(described.namedBy));
+    }
+
+    // The pointer over the control: the money bag over the address, the control's own (an arrow, an
+    // I-beam over a box) over anything else.
+    auto own = reinterpret_cast<HCURSOR>(GetClassLongPtrW(control, GCLP_HCURSOR));
+    SetCursor(nullptr);
+    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(control), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    HCURSOR cursor = GetCursor();
+    EXPECT_EQ(cursor != own, described.iconPointer);
+    if (described.iconPointer) {
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(cursor, &info));
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        EXPECT_EQ(bitmap.bmWidth, MulDiv(32, c.dpi, kBaseDpi));
+        EXPECT_FALSE(info.fIcon);
+        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(MulDiv(kIconPointerHotspotX, c.dpi, kBaseDpi)));
+        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(MulDiv(kIconPointerHotspotY, c.dpi, kBaseDpi)));
+    }
+}
+
+// Each control as drawn, in the picture of its window: its colours, the one right behind its text, its
+// edges, a frame's caption, the picture's size, the bar's fill, and where its text stands.
+TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
+    const WalkCase& c = GetParam();
+    const WindowDescription& description = Described(c.window);
+    HWND window = Open(c.window, c.dpi);
+    const ControlDescription& described = description.Control(c.control);
+    HWND control = ControlsOf(c.window).Handle(described.name);
+    ASSERT_TRUE(control);
     const RECT rect = Expected(description, described, c.dpi);
-    const COLORREF text = ToColorRef(described.textColour);
-    const COLORREF back = ToColorRef(described.backColour);
+    const COLORREF text = Shows(described.textColour);
+    const COLORREF back = Shows(described.backColour);
+    const COLORREF windowColour = Shows(SystemColour::Window);
     {
         const WindowPicture picture(window);
         switch (described.kind) {
@@ -313,26 +454,40 @@ TEST_P(Win32Walk, AsDescribed) {
             break;
         }
         case ControlKind::Frame: {
-            // Its inside in its colour, and its caption, in its colour, indented as the frame caption is at
-            // this dpi.
+            // Its inside in its colour, and its caption, in its colour, on its own colour over the edge,
+            // indented by 120 twips and padded by 30: 150 twips of 1440 an inch, 10 pixels at 96 dpi
+            // and 15 at 144.
             EXPECT_EQ(picture.At(rect.right - 4, rect.bottom - 4), back);
             const int captionHeight = PointsToPixels(described.font->points, c.dpi);
             const auto caption =
                 InkColumns(picture, {rect.left, rect.top, rect.right, rect.top + captionHeight}, text, back);
             ASSERT_TRUE(caption);
-            const int start = TwipsToPixels(kFrameCaptionIndent, c.dpi) + TwipsToPixels(kFrameCaptionPadding, c.dpi);
+            const int start = c.dpi == 96 ? 10 : 15;
             EXPECT_GE(caption->first - rect.left, start);
             EXPECT_LE(caption->first - rect.left, start + 2);
+            const auto ink = InkBox(picture, {rect.left, rect.top, rect.right, rect.top + captionHeight}, text, back);
+            ASSERT_TRUE(ink);
+            EXPECT_EQ(MostCommon(picture, *ink), back) << "behind the caption";
             break;
         }
-        case ControlKind::Picture:
-            // Drawn from the top-left corner at its own size: the system's window colour beyond it.
-            EXPECT_EQ(picture.At(rect.right - 2, rect.bottom - 2), GetSysColor(COLOR_WINDOW));
-            // The banknote is drawn on white: much of it, not all, differs from the window colour.
-            EXPECT_GT(
-                (rect.right - rect.left) * (rect.bottom - rect.top) - picture.Count(rect, GetSysColor(COLOR_WINDOW)),
-                1000);
+        case ControlKind::Picture: {
+            // The banknote, 220 x 224 pixels at 96 dpi, drawn from the top-left corner at its own size
+            // grown with the dpi (330 x 336 at 144); the window colour beyond it. The banknote has no
+            // pixel of the window colour as this suite sets it.
+            const int width = c.dpi == 96 ? 220 : 330;
+            const int height = c.dpi == 96 ? 224 : 336;
+            const auto drawn = BoxAround(picture, rect, [&](COLORREF colour) { return colour != windowColour; });
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(drawn->left, rect.left);
+            EXPECT_EQ(drawn->top, rect.top);
+            EXPECT_EQ(drawn->right - drawn->left, width);
+            EXPECT_EQ(drawn->bottom - drawn->top, height);
+            EXPECT_EQ(picture.At(rect.right - 2, rect.bottom - 2), windowColour);
+            // Much of it, not all, differs from white, on which it is drawn.
+            EXPECT_GT((rect.right - rect.left) * (rect.bottom - rect.top) - picture.Count(rect, RGB(255, 255, 255)),
+                      1000);
             break;
+        }
         case ControlKind::ProgressBar: {
             // Half way, half of it filled.
             progress_->SetProgress(kProgressSteps / 2);
@@ -345,7 +500,8 @@ TEST_P(Win32Walk, AsDescribed) {
         }
     }
 
-    // Where a text stands in its control: a figure written into a box or a result, a label's own text.
+    // Where a text stands in its control, and the colour right behind it: a figure written into a box or
+    // a result, a label's own text.
     if (described.kind == ControlKind::Label || described.kind == ControlKind::EntryBox) {
         if (described.text.empty()) {
             SetWindowTextW(control, L"88");
@@ -357,6 +513,10 @@ TEST_P(Win32Walk, AsDescribed) {
         const auto ink = InkColumns(picture, inner, text, back);
         ASSERT_TRUE(ink);
         EXPECT_GT(picture.Count(inner, text), 0);
+        // Among the strokes of the letters, the control's own background: most of the box around the ink.
+        const auto box = InkBox(picture, inner, text, back);
+        ASSERT_TRUE(box);
+        EXPECT_EQ(MostCommon(picture, *box), back) << "behind the text";
         const int before = ink->first - inner.left;
         const int after = inner.right - 1 - ink->second;
         // Against a side: far nearer that side than the other, whatever margins the control and the glyphs
@@ -374,39 +534,9 @@ TEST_P(Win32Walk, AsDescribed) {
             break;
         }
     }
-
-    if (!described.namedBy.empty()) {
-        // Windows names a control by the label right before it.
-        EXPECT_EQ(GetWindow(control, GW_HWNDPREV), controls.Handle(described.namedBy));
-    }
-
-    // The pointer over the control: the money bag over the address, the control's own (an arrow, an
-    // I-beam over a box) over anything else.
-    auto own = reinterpret_cast<HCURSOR>(GetClassLongPtrW(control, GCLP_HCURSOR));
-    SetCursor(nullptr);
-    SendMessageW(window, WM_SETCURSOR, reinterpret_cast<WPARAM>(control), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-    HCURSOR cursor = GetCursor();
-    EXPECT_EQ(cursor != own, described.iconPointer);
-    if (described.iconPointer) {
-        ICONINFO info{};
-        ASSERT_TRUE(GetIconInfo(cursor, &info));
-        BITMAP bitmap{};
-        GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
-        DeleteObject(info.hbmColor);
-        DeleteObject(info.hbmMask);
-        EXPECT_EQ(bitmap.bmWidth, MulDiv(32, c.dpi, kBaseDpi));
-        EXPECT_FALSE(info.fIcon);
-        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(MulDiv(kIconPointerHotspotX, c.dpi, kBaseDpi)));
-        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(MulDiv(kIconPointerHotspotY, c.dpi, kBaseDpi)));
-    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, Win32Walk, testing::ValuesIn(AllCases()),
-                         [](const testing::TestParamInfo<WalkCase>& info) {
-                             return info.param.window + "_" +
-                                    (info.param.control.empty() ? "Window" : info.param.control) + "_" +
-                                    std::to_string(info.param.dpi);
-                         });
+INSTANTIATE_TEST_SUITE_P(Windows, Win32Walk, testing::ValuesIn(ControlCases()), CaseName);
 
 class Win32Window : public WindowsFixture, public testing::WithParamInterface<std::string> {};
 

@@ -85,12 +85,12 @@ RECT InParent(HWND control) {
 }  // namespace
 
 // With a clock on which the quiet time is over at once: the progress window shows at the first slice.
-class Win32Keys : public Form1Fixture {
+class Win32Keyboard : public Form1Fixture {
 protected:
-    Win32Keys() : Form1Fixture(",", LeapingClock()) {}
+    Win32Keyboard() : Form1Fixture(",", LeapingClock()) {}
 };
 
-class Win32ButtonKeys : public Win32Keys, public testing::WithParamInterface<KeyCase> {
+class Win32ButtonKeys : public Win32Keyboard, public testing::WithParamInterface<KeyCase> {
 protected:
     // Brings the focus to the button as the row says, in a window that is active, and presses the key.
     void Press(const BuiltWindow& controls, HWND window) {
@@ -161,7 +161,7 @@ TEST_P(Win32ButtonKeys, PressTheFocusedButton) {
 INSTANTIATE_TEST_SUITE_P(Buttons, Win32ButtonKeys, testing::ValuesIn(AllKeyCases()),
                          [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
 
-TEST_F(Win32Keys, EnterAndEscapeInABoxDoNothing) {
+TEST_F(Win32Keyboard, EnterAndEscapeInABoxDoNothing) {
     EnterPlan(L"100", L"12", L"10", L"1");
     Click("Command1");
     for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) {
@@ -178,7 +178,7 @@ TEST_F(Win32Keys, EnterAndEscapeInABoxDoNothing) {
     }
 }
 
-TEST_F(Win32Keys, FocusComesBackWhenTheWindowIsActiveAgain) {
+TEST_F(Win32Keyboard, FocusComesBackWhenTheWindowIsActiveAgain) {
     AboutWindow* about = OpenAbout();
     ASSERT_TRUE(about);
     for (const char* name : {"Text3", "Command1", "Text1"}) {
@@ -196,7 +196,7 @@ TEST_F(Win32Keys, FocusComesBackWhenTheWindowIsActiveAgain) {
     }
 }
 
-class Win32AddressKeys : public Win32Keys, public testing::WithParamInterface<AddressCase> {};
+class Win32AddressKeys : public Win32Keyboard, public testing::WithParamInterface<AddressCase> {};
 
 TEST_P(Win32AddressKeys, TabReachesTheAddressAndTheKeyOpensIt) {
     const AddressCase& c = GetParam();
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Address, Win32AddressKeys,
 
 // With the focus, a dotted rectangle around the address's text, the text itself untouched; gone again
 // when the focus goes back to "OK".
-TEST_F(Win32Keys, TheAddressShowsTheFocus) {
+TEST_F(Win32Keyboard, TheAddressShowsTheFocus) {
     AboutWindow* about = OpenAbout();
     ASSERT_TRUE(about);
     SetForegroundWindow(about->Handle());
@@ -316,7 +316,7 @@ TEST_F(Win32Keys, TheAddressShowsTheFocus) {
 
 // While the window hides focus cues until the keyboard is used, as Windows sets it for a user who asks
 // so, the address given the focus by the program looks as without; Tab brings the rectangle.
-TEST_F(Win32Keys, TheAddressHidesItsFocusUntilTheKeyboardIsUsed) {
+TEST_F(Win32Keyboard, TheAddressHidesItsFocusUntilTheKeyboardIsUsed) {
     AboutWindow* about = OpenAbout();
     ASSERT_TRUE(about);
     SetForegroundWindow(about->Handle());
