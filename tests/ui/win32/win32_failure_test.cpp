@@ -107,7 +107,7 @@ TEST_P(Win32UnbuiltMainWindow, EndsTheProgram) {
 // The window itself, an entry box, a button or frame, a label.
 INSTANTIATE_TEST_SUITE_P(Refused, Win32UnbuiltMainWindow,
                          testing::Values(L"OrvelinForm1", L"Edit", L"Button", L"Static"),
-                         [](const testing::TestParamInfo<const wchar_t*>& info) { return ToUtf8(info.param); });
+                         [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
 
 TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountTrue) {
     MakeForm();

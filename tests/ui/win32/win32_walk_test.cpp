@@ -222,7 +222,8 @@ TEST_P(Win32Walk, AsDescribed) {
         // The described background, where no control lies.
         EXPECT_EQ(WindowPicture(window).At(2, 2), ToColorRef(description.background));
         // The money bag, at the system's icon sizes for the dpi.
-        for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+        for (auto [which, metric] :
+             {std::pair<WPARAM, int>{ICON_BIG, SM_CXICON}, std::pair<WPARAM, int>{ICON_SMALL, SM_CXSMICON}}) {
             auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
             ASSERT_TRUE(icon);
             ICONINFO info{};
@@ -402,10 +403,10 @@ TEST_P(Win32Walk, AsDescribed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Win32Walk, testing::ValuesIn(AllCases()),
-                         [](const testing::TestParamInfo<WalkCase>& info) {
-                             return info.param.window + "_" +
-                                    (info.param.control.empty() ? "Window" : info.param.control) + "_" +
-                                    std::to_string(info.param.dpi);
+                         [](const testing::TestParamInfo<WalkCase>& row) {
+                             return row.param.window + "_" +
+                                    (row.param.control.empty() ? "Window" : row.param.control) + "_" +
+                                    std::to_string(row.param.dpi);
                          });
 
 class Win32Window : public WindowsFixture, public testing::WithParamInterface<std::string> {};
@@ -465,7 +466,7 @@ TEST_P(Win32Window, DpiChangeTakesTheSuggestedRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Win32Window, testing::Values("Form1", "About", "Progress"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 namespace {
 
