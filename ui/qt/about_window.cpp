@@ -10,7 +10,6 @@
 
 AboutWindow::AboutWindow(FrontEnd& frontEnd, std::function<void()> unloaded)
     : about_(frontEnd), unloaded_(std::move(unloaded)), controls_(AboutDescription(), *this) {
-    setAttribute(Qt::WA_DeleteOnClose);
     connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
             [this] { about_.CommandOK_Click(); });
     connect(controls_.WithRole<ClickableLabel>(ControlRole::MailAddress), &ClickableLabel::clicked, this,
@@ -27,6 +26,10 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool AboutWindow::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) {
+        // Qt deletes the window there, once it has been let go: nothing of it is touched after.
+        return QWidget::event(event);
+    }
     const bool handled = QWidget::event(event);
     controls_.Follow(*event);
     return handled;

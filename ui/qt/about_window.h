@@ -8,8 +8,8 @@
 #include <functional>
 
 // The About window: name, version, picture, author credit and a clickable e-mail address, its events
-// handed to About. A top-level window of its own, unowned and modeless, destroyed once closed; its
-// closing, by "OK" or its close box, is reported to `unloaded`.
+// handed to About. A top-level window of its own, with no Qt parent, and modeless; its closing, by "OK"
+// or its close box, is reported to `unloaded`, whose owner then lets it go.
 class AboutWindow : public QWidget {
     Q_OBJECT
 

@@ -34,11 +34,11 @@ Form1Window::Form1Window(const QString& decimalSeparator, AddressOpener addressO
     form1_.Form_Load();
 }
 
-Form1Window::~Form1Window() { delete about_; }
+Form1Window::~Form1Window() = default;
 
-AboutWindow* Form1Window::About() const { return about_; }
+AboutWindow* Form1Window::About() const { return about_.get(); }
 
-ProgressWindow* Form1Window::Progress() const { return progress_.get(); }
+ProgressWindow* Form1Window::Progress() const { return progress_; }
 
 void Form1Window::SetText(ControlRole role, std::string_view text) {
     QWidget* widget = controls_.WithRole(role);
@@ -63,7 +63,7 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
 }
 
 void Form1Window::ShowProgress() {
-    progress_ = std::make_unique<ProgressWindow>(*this, [this] { form1_.CancelRun(); });
+    progress_ = new ProgressWindow(*this, [this] { form1_.CancelRun(); });
     progress_->show();
 }
 
@@ -71,7 +71,9 @@ void Form1Window::SetProgress(int value) { progress_->SetProgress(value); }
 
 void Form1Window::CloseProgress() {
     const bool active = progress_->isActiveWindow();
-    progress_.reset();
+    // Out of sight now, deleted by Qt once the event being handled, which may be its own, is done.
+    progress_->hide();
+    std::exchange(progress_, nullptr)->deleteLater();
     // The activation comes back here, and with it the focus to the control that had it.
     if (active && isVisible()) {
         activateWindow();
@@ -108,8 +110,8 @@ void Form1Window::CloseMainWindow() {
 }
 
 void Form1Window::CreateAbout() {
-    about_ = new AboutWindow(*this, [this] {
-        about_ = nullptr;
+    about_ = std::make_unique<AboutWindow>(*this, [this] {
+        about_.release()->deleteLater();
         form1_.About_Unload();
     });
 }

@@ -36,6 +36,10 @@ void ProgressWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool ProgressWindow::event(QEvent* event) {
+    if (event->type() == QEvent::DeferredDelete) {
+        // Qt deletes the window there, once it has been let go: nothing of it is touched after.
+        return QWidget::event(event);
+    }
     const bool handled = QWidget::event(event);
     controls_.Follow(*event);
     return handled;
