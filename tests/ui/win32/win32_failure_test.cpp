@@ -9,9 +9,8 @@
 
 #include <commctrl.h>
 
-#include <cstring>
-
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -51,82 +50,57 @@ private:
     static inline RefusedClass* current_ = nullptr;
 };
 
+}  // namespace
+
+// The program's entry for SetWindowSubclass in this executable's import table, through which the windows
+// give their controls their own behaviour.
+extern "C" BOOL(WINAPI* __imp_SetWindowSubclass)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
+
+namespace {
+
 // While it lives, the system refuses to subclass any window of the class named (case aside), as it would
-// without the memory for it: the program's calls to SetWindowSubclass go through this executable's import
-// table, whose entry is pointed here for the time.
+// without the memory for it.
 class RefusedSubclass {
 public:
-    explicit RefusedSubclass(std::wstring className) : className_(std::move(className)), slot_(ImportSlot()) {
-        if (!slot_) {
-            return;
-        }
+    explicit RefusedSubclass(std::wstring className) : className_(std::move(className)) {
         current_ = this;
-        real_ = reinterpret_cast<SetWindowSubclassFunction>(slot_->u1.Function);
-        Point(reinterpret_cast<ULONGLONG>(&RefusedSubclass::Subclass));
+        real_ = Swap(&RefusedSubclass::Subclass);
     }
     ~RefusedSubclass() {
-        if (slot_) {
-            Point(reinterpret_cast<ULONGLONG>(real_));
-        }
+        Swap(real_);
         current_ = nullptr;
     }
     RefusedSubclass(const RefusedSubclass&) = delete;
     RefusedSubclass& operator=(const RefusedSubclass&) = delete;
 
-    bool Installed() const { return slot_ != nullptr; }
     int Refused() const { return refused_; }
 
 private:
-    using SetWindowSubclassFunction = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
+    using Function = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
 
-    // The import table's entry for comctl32's SetWindowSubclass (by its name, or its ordinal 410).
-    static IMAGE_THUNK_DATA* ImportSlot() {
-        auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
-        const auto* headers =
-            reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
-             library->Name; ++library) {
-            if (lstrcmpiA(reinterpret_cast<const char*>(base + library->Name), "comctl32.dll") != 0) {
-                continue;
-            }
-            const auto* name = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + library->OriginalFirstThunk);
-            auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk);
-            for (; name->u1.AddressOfData; ++name, ++slot) {
-                const bool byOrdinal = (name->u1.Ordinal & IMAGE_ORDINAL_FLAG) != 0;
-                if (byOrdinal ? (name->u1.Ordinal & 0xFFFF) == 410
-                              : std::strcmp(
-                                    reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + name->u1.AddressOfData)->Name,
-                                    "SetWindowSubclass") == 0) {
-                    return slot;
-                }
-            }
-        }
-        return nullptr;
-    }
-
-    void Point(ULONGLONG function) {
+    static Function Swap(Function with) {
         DWORD protection = 0;
-        VirtualProtect(&slot_->u1.Function, sizeof slot_->u1.Function, PAGE_READWRITE, &protection);
-        slot_->u1.Function = function;
-        VirtualProtect(&slot_->u1.Function, sizeof slot_->u1.Function, protection, &protection);
+        VirtualProtect(&__imp_SetWindowSubclass, sizeof with, PAGE_READWRITE, &protection);
+        const Function before = std::exchange(__imp_SetWindowSubclass, with);
+        VirtualProtect(&__imp_SetWindowSubclass, sizeof with, protection, &protection);
+        return before;
     }
 
     static BOOL WINAPI Subclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
         wchar_t name[64] = {};
         GetClassNameW(window, name, 64);
-        if (current_ && CompareStringOrdinal(name, -1, current_->className_.c_str(), -1, TRUE) == CSTR_EQUAL) {
+        if (CompareStringOrdinal(name, -1, current_->className_.c_str(), -1, TRUE) == CSTR_EQUAL) {
             ++current_->refused_;
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
             return FALSE;
         }
         return real_(window, procedure, id, data);
     }
 
     std::wstring className_;
-    IMAGE_THUNK_DATA* slot_;
     int refused_ = 0;
     static inline RefusedSubclass* current_ = nullptr;
-    static inline SetWindowSubclassFunction real_ = nullptr;
+    static inline Function real_ = nullptr;
 };
 
 // The program's message loop, with a timer that ends it after `patience` with a status of its own if
@@ -196,7 +170,6 @@ class Win32UnsubclassedMainWindow : public Win32Failure, public testing::WithPar
 TEST_P(Win32UnsubclassedMainWindow, EndsTheProgram) {
     {
         const RefusedSubclass refused(GetParam());
-        ASSERT_TRUE(refused.Installed());
         MakeForm();
         // Screen readers' own answers for a control may be refused as well: the control works without.
         EXPECT_GE(refused.Refused(), 1);
