@@ -12,7 +12,8 @@ if(MSVC)
     # The sources are UTF-8, which MSVC reads as the system's code page unless told.
     add_compile_options(/utf-8)
 else()
-    target_compile_options(orvelin_warnings INTERFACE -Wall -Wextra -Wpedantic
+    target_compile_options(orvelin_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+        -Wsign-conversion -Wold-style-cast -Wnon-virtual-dtor -Woverloaded-virtual
         $<$<BOOL:${ORVELIN_WARNINGS_AS_ERRORS}>:-Werror>)
 endif()
 

@@ -165,7 +165,7 @@ void CheckSmallSlices(const PlanState& inputs, std::uint64_t slice, const refere
         progress = run.Progress();
     }
     FUZZ_CHECK(run.Finished() && run.Progress() == 1.0, "finished run with progress %g", run.Progress());
-    FUZZ_CHECK(run.StepsComputed() <= steps, "%llu steps computed out of %g",
+    FUZZ_CHECK(static_cast<double>(run.StepsComputed()) <= steps, "%llu steps computed out of %g",
                static_cast<unsigned long long>(run.StepsComputed()), steps);
     const std::optional<CurrencyValue> amount = run.OverflowCertain() ? std::nullopt : ToCurrency(run.Balance());
     bool overflow = !amount.has_value();

@@ -33,8 +33,8 @@ constexpr std::string_view kEnders[] = {",",    "%", "x", "\x01", "\xC2\xA0",
 
 std::uint64_t Hash(std::string_view text) {
     std::uint64_t hash = 14695981039346656037u;
-    for (unsigned char c : text) {
-        hash = (hash ^ c) * 1099511628211u;
+    for (const char c : text) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211u;
     }
     return hash;
 }

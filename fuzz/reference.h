@@ -160,7 +160,7 @@ inline std::optional<std::int64_t> ParseCurrencyText(std::string_view text, std:
     unsigned __int128 whole = 0;
     while (i < text.size() && IsDigit(text[i])) {
         whole = whole * 10 + static_cast<unsigned>(text[i] - '0');
-        if (whole > (unsigned __int128)1 << 64) {
+        if (whole > static_cast<unsigned __int128>(1) << 64) {
             return std::nullopt;
         }
         ++i;
@@ -190,12 +190,12 @@ inline std::optional<std::int64_t> ParseCurrencyText(std::string_view text, std:
     }
     const unsigned __int128 magnitude = whole * 10000 + fraction;
     if (negative) {
-        if (magnitude == 0 || magnitude > (unsigned __int128)1 << 63) {
+        if (magnitude == 0 || magnitude > static_cast<unsigned __int128>(1) << 63) {
             return std::nullopt;  // "-0" is not written, and nothing lies below -2^63
         }
         return static_cast<std::int64_t>(-static_cast<__int128>(magnitude));
     }
-    if (magnitude >= (unsigned __int128)1 << 63) {
+    if (magnitude >= static_cast<unsigned __int128>(1) << 63) {
         return std::nullopt;
     }
     return static_cast<std::int64_t>(magnitude);

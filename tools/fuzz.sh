@@ -26,7 +26,8 @@ if [ -n "$large_seeds" ]; then
     exit 1
 fi
 
-cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVELIN_WARNINGS_AS_ERRORS=ON
 cmake --build "$fuzz_build" --parallel
 
 # Target and largest input: the readers and the plan get texts of a few kilobytes (the ten-thousand-digit

@@ -23,7 +23,7 @@ checks="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-p
 cmake -S "$root" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$checks" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DCMAKE_EXE_LINKER_FLAGS="$checks" -DCMAKE_SHARED_LINKER_FLAGS="$checks" -DCMAKE_MODULE_LINKER_FLAGS="$checks" \
-    -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_BUILD_UI="$ui" "$@"
+    -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_BUILD_UI="$ui" -DORVELIN_WARNINGS_AS_ERRORS=ON "$@"
 cmake --build "$asan_build" --parallel
 
 # Every report goes to a file of its own, named after the process, so that none is lost with the output

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{"TenThousandFractionDigits", "0." + std::string(10000, '0') + "1", 0.0},
                     ReadCase{"ZerosThenExponent", std::string(5000, '0') + "1e-2", 0.01},
                     ReadCase{"ZeroWithHugeExponent", "0e99999", 0.0}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<ReadCase>& row) { return std::string(row.param.name); });
 
 TEST(ReadNumberScale, MegabyteOfDigitsAndBlanks) {
     // A pasted megabyte reads by the same rules: blanks between digits join them.
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CurrencyCase{"BeyondMostNegative", -922337203685477.75, std::nullopt},
                     CurrencyCase{"Infinity", kInf, std::nullopt}, CurrencyCase{"NegativeInfinity", -kInf, std::nullopt},
                     CurrencyCase{"NotANumber", std::numeric_limits<double>::quiet_NaN(), std::nullopt}),
-    [](const testing::TestParamInfo<CurrencyCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CurrencyCase>& row) { return std::string(row.param.name); });
 
 struct TextCase {
     const char* name;
@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"MultiByteSeparator", 2507758, "\xD9\xAB",
                              "250\xD9\xAB"
                              "7758"}),
-    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<TextCase>& row) { return std::string(row.param.name); });
 
 struct NumberCase {
     const char* name;
@@ -185,6 +185,6 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberTextTest,
                                          NumberCase{"MultiByteSeparator", 0.5, "\xD9\xAB",
                                                     "0\xD9\xAB"
                                                     "5"}),
-                         [](const testing::TestParamInfo<NumberCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<NumberCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

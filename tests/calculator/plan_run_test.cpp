@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Months, StepCountTest,
                                          CountCase{"TwoTo53PlusTwo", 9007199254740994.0, 9007199254740994.0},
                                          CountCase{"TwoTo64", 18446744073709551616.0, 18446744073709551616.0},
                                          CountCase{"Huge", 1.2e300, 1.2e300}),
-                         [](const testing::TestParamInfo<CountCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<CountCase>& row) { return std::string(row.param.name); });
 
 TEST(PlanRunTest, WorkedPlanMatchesEveryStep) {
     const PlanState state = Plan(100, 12.0 / 1200.0, 10, 12);
@@ -83,7 +83,7 @@ TEST(PlanRunTest, WorkedPlanMatchesEveryStep) {
 TEST(PlanRunTest, SlicesOfAnySizeGiveTheSameBalance) {
     const PlanState state = Plan(1000, 3.5 / 1200.0, 150, 301);
     const std::uint64_t expected = Bits(EveryStep(state, 301));
-    for (std::uint64_t slice : {1, 2, 3, 7, 64, 300, 301, 1000}) {
+    for (const std::uint64_t slice : {1u, 2u, 3u, 7u, 64u, 300u, 301u, 1000u}) {
         PlanRun run(state);
         double last = 0.0;
         while (!run.Advance(slice)) {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, EarlyExitTest,
                                                     4503599627370497.0},
                                          SettleCase{"ZeroSignSettles", Plan(-0.0, 0, 0, 9), 1e20},
                                          SettleCase{"NotANumberStays", Plan(0, kInf, 0, 10), 1e300}),
-                         [](const testing::TestParamInfo<SettleCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SettleCase>& row) { return std::string(row.param.name); });
 
 TEST(PlanRunTest, GrowthPastTheAmountRangeEndsAsOverflow) {
     // 10^9 years at 5 %, and a zero rate with payments that pass the range long before the last month.
@@ -190,8 +190,9 @@ TEST(PlanRunProperty, EarlyExitsAreExact) {
             ++endedEarly;
         }
         const std::optional<CurrencyValue> amount = ToCurrency(expected);
-        const double interest =
-            amount ? (CurrencyAsDouble(*amount) - state.Capital) - (1.0 + steps) * state.MonthlyPayment : kInf;
+        const double interest = amount ? (CurrencyAsDouble(*amount) - state.Capital) -
+                                             (1.0 + static_cast<double>(steps)) * state.MonthlyPayment
+                                       : kInf;
         if (run.OverflowCertain()) {
             ASSERT_TRUE(!amount || !std::isfinite(interest))
                 << "plan " << i << ": overflow called but every step gives " << expected;

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      WorkedCase{"SeparateRounding", "12345000000", "3", "333.33", "5",
                                                 "14340181104.1902", "1995160771.0602"}),
                      testing::Values(".", ",")),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param)[0] == ',' ? "French" : "English");
+    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& row) {
+        return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
     });
 
 TEST(SavingsPlanTest, EachEditStoresItsBoxAndEmptiesBothResults) {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Plans, OverflowTest,
                                          OverflowCase{"PaymentsBeyondDoubles", "0", "-1200", "1e300", "1e10", true},
                                          OverflowCase{"EndlessYears", "100", "0", "0", "1e400", true},
                                          OverflowCase{"RateTooLargeToRead", "0", "1e400", "0", "1", true}),
-                         [](const testing::TestParamInfo<OverflowCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<OverflowCase>& row) { return std::string(row.param.name); });
 
 TEST(SavingsPlanTest, HugeCountThatSettlesEndsWithItsResult) {
     // Nothing changes month to month, so 10^298 years take no time and the interest stays 0.

@@ -15,7 +15,6 @@ AboutWindow::AboutWindow(AddressOpener addressOpener, std::function<void()> unlo
       addressOpener_(std::move(addressOpener)),
       unloaded_(std::move(unloaded)),
       controls_(AboutDescription(), *this) {
-    setAttribute(Qt::WA_DeleteOnClose);
     connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
             [this] { about_.CommandOK_Click(); });
     connect(controls_.WithRole<ClickableLabel>(ControlRole::MailAddress), &ClickableLabel::clicked, this,

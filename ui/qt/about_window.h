@@ -10,9 +10,9 @@
 #include <functional>
 
 // The About window: name, version, picture, author credit and a clickable e-mail address, its events
-// handed to About, for which it is the view. A top-level window of its own, unowned and modeless,
-// destroyed once closed; its closing, by "OK" or its close box, is reported to `unloaded`. Its address
-// is opened through `addressOpener`.
+// handed to About, for which it is the view. A top-level window of its own, with no Qt parent, and
+// modeless; its closing, by "OK" or its close box, is reported to `unloaded`, whose owner then lets it
+// go. Its address is opened through `addressOpener`.
 class AboutWindow : public QWidget, public AboutView {
     Q_OBJECT
 

@@ -33,11 +33,11 @@ Form1Window::Form1Window(const QString& decimalSeparator, AddressOpener addressO
     form1_.Form_Load();
 }
 
-Form1Window::~Form1Window() { delete about_; }
+Form1Window::~Form1Window() = default;
 
-AboutWindow* Form1Window::About() const { return about_; }
+AboutWindow* Form1Window::About() const { return about_.get(); }
 
-ProgressWindow* Form1Window::Progress() const { return progress_.get(); }
+ProgressWindow* Form1Window::Progress() const { return progress_; }
 
 void Form1Window::SetText(ControlRole role, std::string_view text) {
     QWidget* widget = controls_.WithRole(role);
@@ -67,7 +67,7 @@ bool Form1Window::ShowProgress() {
     // rather than by disabling, which would turn every control grey for the run. Watched at the
     // application, since a shortcut reaches its control without passing through this window first.
     qApp->installEventFilter(this);
-    progress_ = std::make_unique<ProgressWindow>(*this, [this] { form1_.CancelRun(); });
+    progress_ = new ProgressWindow(*this, [this] { form1_.CancelRun(); });
     progress_->show();
     return true;
 }
@@ -77,7 +77,9 @@ void Form1Window::SetProgress(int value) { progress_->SetProgress(value); }
 void Form1Window::CloseProgress() {
     qApp->removeEventFilter(this);
     const bool active = progress_->isActiveWindow();
-    progress_.reset();
+    // Out of sight now, deleted by Qt once the event being handled, which may be its own, is done.
+    progress_->hide();
+    std::exchange(progress_, nullptr)->deleteLater();
     // The activation comes back here, and with it the focus to the control that had it.
     if (active && isVisible()) {
         activateWindow();
@@ -107,8 +109,8 @@ void Form1Window::CloseMainWindow() {
 }
 
 bool Form1Window::CreateAbout() {
-    about_ = new AboutWindow(addressOpener_, [this] {
-        about_ = nullptr;
+    about_ = std::make_unique<AboutWindow>(addressOpener_, [this] {
+        about_.release()->deleteLater();
         form1_.About_Unload();
     });
     return true;

@@ -49,6 +49,8 @@ private:
     BuiltWindow controls_;
     AddressOpener addressOpener_;
     Form1 form1_;
-    QPointer<AboutWindow> about_;
-    std::unique_ptr<ProgressWindow> progress_;
+    // Owned here while it is open; once closed, Qt deletes it when the click that closed it is handled.
+    std::unique_ptr<AboutWindow> about_;
+    // Owned by this window, its Qt parent; seen here while a run lasts.
+    QPointer<ProgressWindow> progress_;
 };

@@ -11,6 +11,14 @@
 // its look), its role (the address is a link), a result's figure as its value, and for a link the
 // default action that opens it as a click does. The system's own accessible object of the control
 // answers the rest: state, place, parent, focus.
+//
+// A COM object is destroyed only by its own Release, never through an interface pointer, and a COM
+// interface has no virtual destructor: its table of functions is fixed by the interface. The check for a
+// base without one is off for this class alone, whose own destructor is private.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
 class AccessibleControl final : public IAccessible, public IOleWindow {
 public:
     struct Facts {
@@ -71,3 +79,6 @@ private:
     IAccessible* standard_;
     Facts facts_;
 };
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif

@@ -84,8 +84,9 @@ RECT ToRect(const PixelRect& rect) { return {rect.left, rect.top, rect.left + re
 
 // A frame drawn the same under every theme: an etched border from the middle of its caption down, and
 // the caption in the colours its window gives it (a themed group box would draw the theme's). The
-// subclass's data is the window's dpi, which places the caption.
-LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR dpi) {
+// subclass's data is the window's controls, whose dpi of the moment places the caption: they outlive the
+// frame, which goes with its window.
+LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR built) {
     if (message == WM_ERASEBKGND) {
         return 1;  // the window fills the frame's inside
     }
@@ -102,11 +103,17 @@ LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lPar
     GetClientRect(frame, &border);
     border.top += metrics.tmHeight / 2;
     DrawEdge(dc.Get(), &border, EDGE_ETCHED, BF_RECT);
-    const std::wstring caption = WindowText(frame);
+    // Without room for its caption's text the frame is drawn bare: nothing throws out of a window procedure.
+    std::wstring caption;
+    try {
+        caption = WindowText(frame);
+    } catch (...) {
+    }
     SIZE extent{};
     GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
-    const int indent = TwipsToPixels(kFrameCaptionIndent, static_cast<int>(dpi));
-    const int padding = TwipsToPixels(kFrameCaptionPadding, static_cast<int>(dpi));
+    const int dpi = reinterpret_cast<const BuiltWindow*>(built)->Dpi();
+    const int indent = TwipsToPixels(kFrameCaptionIndent, dpi);
+    const int padding = TwipsToPixels(kFrameCaptionPadding, dpi);
     RECT strip{indent, 0, indent + extent.cx + 2 * padding, metrics.tmHeight};
     FillRect(dc.Get(), &strip, brush);
     SetBkMode(dc.Get(), TRANSPARENT);
@@ -165,7 +172,13 @@ void DrawLabelFocus(HWND label) {
     const SelectedObject font(dc.Get(), GetWindowFont(label));
     RECT client{};
     GetClientRect(label, &client);
-    const std::wstring text = WindowText(label);
+    // Without room for the text the focus is not marked: nothing throws out of a window procedure.
+    std::wstring text;
+    try {
+        text = WindowText(label);
+    } catch (...) {
+        return;
+    }
     SIZE extent{};
     if (!GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent)) {
         return;
@@ -248,21 +261,23 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             return;
         }
         Control built{control, handle, nullptr, nullptr, {}};
+        // A control whose own behaviour cannot be given to it is a control that cannot be made.
+        bool subclassed = true;
         switch (control->kind) {
         case ControlKind::Frame:
-            SetWindowSubclass(handle, &PaintFrame, 0, static_cast<DWORD_PTR>(dpi));
+            subclassed = SetWindowSubclass(handle, &PaintFrame, 0, reinterpret_cast<DWORD_PTR>(this));
             break;
         case ControlKind::PushButton:
-            SetWindowSubclass(handle, &NeverDefault, 0, 0);
+            subclassed = SetWindowSubclass(handle, &NeverDefault, 0, 0);
             // In the described colours, which a theme's button would not show.
             SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::Label:
             if (control->role != ControlRole::None) {
-                SetWindowSubclass(handle, &PressAndRelease, 0, 0);
+                subclassed = SetWindowSubclass(handle, &PressAndRelease, 0, 0);
             }
-            if (TakesFocus(*control)) {
-                SetWindowSubclass(handle, &PressedByKeys, 0, 0);
+            if (subclassed && TakesFocus(*control)) {
+                subclassed = SetWindowSubclass(handle, &PressedByKeys, 0, 0);
             }
             break;
         case ControlKind::EntryBox:
@@ -280,6 +295,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             break;
         default:
             break;
+        }
+        if (!subclassed) {
+            return;
         }
         // What screen readers hear of it where the system would say otherwise; an entry box is named by
         // the label made right before it, by the system itself. Without it the control works all the same.
@@ -387,9 +405,6 @@ void BuiltWindow::Layout(int dpi) {
     for (Control& control : controls_) {
         const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
         MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
-        if (control.description->kind == ControlKind::Frame) {
-            SetWindowSubclass(control.handle, &PaintFrame, 0, static_cast<DWORD_PTR>(dpi));
-        }
         SetFont(control, WindowText(control.handle), true);
     }
 }

@@ -19,6 +19,9 @@ public:
     // Creates every control as a child of `window`, laid out for `dpi`; stops at the first that cannot
     // be made.
     BuiltWindow(const WindowDescription& description, HWND window, int dpi);
+    // Its controls keep its address (a frame reads the dpi there): it stays where it was built.
+    BuiltWindow(const BuiltWindow&) = delete;
+    BuiltWindow& operator=(const BuiltWindow&) = delete;
 
     // Whether every control was made.
     bool Complete() const { return complete_; }

@@ -1,6 +1,8 @@
 #include "dpi_functions.h"
 
+#include "device_context.h"
 #include "library_function.h"
+#include "units.h"
 
 namespace {
 
@@ -56,10 +58,9 @@ int SystemDpi() {
     if (const auto function = Windows10().getDpiForSystem) {
         return static_cast<int>(function());
     }
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    const WindowDc screen(nullptr);
+    // Without the screen's device context, the dpi Windows has when nothing is scaled.
+    return screen.Get() ? GetDeviceCaps(screen.Get(), LOGPIXELSX) : kBaseDpi;
 }
 
 int WindowDpi(HWND window) {

@@ -70,6 +70,29 @@ LRESULT NativeWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 LRESULT CALLBACK NativeWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // No exception may pass through the system's code that called this. Only memory running out throws
+    // here (every failure of the system is a result the handlers look at); a window that cannot be made
+    // then fails its creation, and one that cannot go on as described ends the program as one that could
+    // not be made does.
+    try {
+        return Deliver(window, message, wParam, lParam);
+    } catch (...) {
+        if (message == WM_NCCREATE) {
+            return FALSE;
+        }
+        if (message == WM_CREATE) {
+            return -1;
+        }
+        try {
+            ReportUnbuiltWindow();
+        } catch (...) {
+            PostQuitMessage(kUnbuiltWindowStatus);
+        }
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+LRESULT NativeWindow::Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
         auto* created = static_cast<NativeWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));

@@ -52,6 +52,8 @@ protected:
 
 private:
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The procedure's work, which may throw.
+    static LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Uncount();
 
     bool programWindow_ = false;

@@ -114,8 +114,8 @@ TEST_P(WorkedPlanTest, ShowsBothResultsWithTheRegionalSeparator) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Separators, WorkedPlanTest, testing::Values(".", ","),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.param) == "," ? "Comma" : "Period";
+                         [](const testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param) == "," ? "Comma" : "Period";
                          });
 
 class FormLoadTest : public Form1Test, public testing::WithParamInterface<bool> {};
@@ -151,8 +151,8 @@ TEST_P(FormLoadTest, EmptiesTheFourBoxesThenBothResults) {
     EXPECT_EQ(Calculate(), ResultsShown("0", "0"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BoxChanges, FormLoadTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
-    return info.param ? "Reported" : "NotReported";
+INSTANTIATE_TEST_SUITE_P(BoxChanges, FormLoadTest, testing::Bool(), [](const testing::TestParamInfo<bool>& row) {
+    return row.param ? "Reported" : "NotReported";
 });
 
 struct Edit {
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"Years", ControlRole::YearsInput, "2", "409.4055", "59.4055"},
                     // A letter after the number leaves the figure as it was, and still empties the results.
                     Edit{"LetterAfterTheCapital", ControlRole::CapitalInput, "100x", "250.7758", "20.7758"}),
-    [](const testing::TestParamInfo<Edit>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Edit>& row) { return std::string(row.param.name); });
 
 struct Overflowing {
     const char* name;
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Overflowing{"JustPastTheLargestAmount", {"922337203685478", "0", "0", "0"}},
                     // Doubled every month: 10^14 * 2^12 is past the largest amount within the year.
                     Overflowing{"GrowsPastTheLargestAmount", {"1e14", "1200", "0", "1"}}),
-    [](const testing::TestParamInfo<Overflowing>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Overflowing>& row) { return std::string(row.param.name); });
 
 struct QuietTime {
     const char* name;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(Bounds, QuietTimeTest,
                                          QuietTime{"HalfTheQuietTime", 250ms, {666, 999}},           // 250, 500
                                          QuietTime{"JustUnderTheQuietTime", 499ms, {666, 999}},      // 499 quiet, 998
                                          QuietTime{"ExactlyTheQuietTime", 500ms, {333, 666, 999}}),  // 500 shows
-                         [](const testing::TestParamInfo<QuietTime>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<QuietTime>& row) { return std::string(row.param.name); });
 
 TEST_F(Form1Test, LongRunShowsRisingProgressThenItsResults) {
     Enter(kLongPlan);
@@ -329,7 +329,7 @@ INSTANTIATE_TEST_SUITE_P(
                            3,
                            {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough",
                             "SetProgress(999)", "LetEventsThrough"}}),
-    [](const testing::TestParamInfo<Cancel>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Cancel>& row) { return std::string(row.param.name); });
 
 TEST_F(Form1Test, CalculerDuringARunStartsNoSecondOne) {
     Enter(kLongPlan);

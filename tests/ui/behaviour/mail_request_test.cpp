@@ -52,6 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         Address{"AccentedLocalPart", "élodie@exemple.fr", "mailto:%C3%A9lodie@exemple.fr"},
         Address{"InternationalDomain", "user@納豆.example.org", "mailto:user@%E7%B4%8D%E8%B1%86.example.org"},
         Address{"Empty", "", "mailto:"}),
-    [](const testing::TestParamInfo<Address>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Address>& row) { return std::string(row.param.name); });
 
 }  // namespace

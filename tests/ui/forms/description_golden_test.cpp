@@ -202,8 +202,8 @@ std::vector<Row> AllRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, DescribedControl, testing::ValuesIn(AllRows()),
-                         [](const testing::TestParamInfo<Row>& info) {
-                             return info.param.window + "_" + std::string(info.param.control.name);
+                         [](const testing::TestParamInfo<Row>& row) {
+                             return row.param.window + "_" + std::string(row.param.control.name);
                          });
 
 // The same controls, no others, in containment order.

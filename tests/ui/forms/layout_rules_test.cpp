@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(Twips, TwipsToPixelsTest,
                                          PixelCase{"HalfRoundsUp", 15, 48, 1},  // 0.5
                                          PixelCase{"NegativeHalfRoundsAway", -15, 48, -1}, PixelCase{"Zero", 0, 144, 0},
                                          PixelCase{"LargeWithoutOverflow", 2000000000, 192, 266666667}),
-                         [](const testing::TestParamInfo<PixelCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<PixelCase>& row) { return std::string(row.param.name); });
 
 TEST(PointsToPixels, FontHeightsAt96And144) {
     EXPECT_EQ(PointsToPixels(12, 96), 16);

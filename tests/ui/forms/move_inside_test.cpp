@@ -55,6 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"TallerAboveTheScreenComesDown", {10, -50, 400, 800}, kLaptop, {10, 0, 400, 800}},
         PlaceCase{"WiderKeepsItsLeftEdgeOnScreen", {200, 10, 1500, 300}, kLaptop, {0, 10, 1500, 300}},
         PlaceCase{"WiderOnASecondScreen", {1300, 30, 1400, 200}, kSecond, {1366, 30, 1400, 200}}),
-    [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<PlaceCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

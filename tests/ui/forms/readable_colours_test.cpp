@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, ContrastRatioTest,
                                          RatioCase{"Grey76OnWhite", {118, 118, 118}, {255, 255, 255}, 4.542},
                                          RatioCase{"Grey77OnWhite", {119, 119, 119}, {255, 255, 255}, 4.478},
                                          RatioCase{"LightGreyOnPeach", {230, 230, 230}, {255, 224, 192}, 1.009}),
-                         [](const testing::TestParamInfo<RatioCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<RatioCase>& row) { return row.param.name; });
 
 TEST(RequiredContrast, LargeTextFrom18PointsOr14Bold) {
     EXPECT_EQ(RequiredContrast(std::nullopt), 4.5);

@@ -22,7 +22,7 @@ private:
 
 private slots:
     void tenThousandEditsLeaveNothingBehind() {
-        const int objects = form_->findChildren<QObject*>().size();
+        const qsizetype objects = form_->findChildren<QObject*>().size();
         Enter("100", "12", "10", "");
         for (int i = 0; i < 5000; ++i) {
             QTest::keyClick(Box("Text4"), Qt::Key_1);
@@ -37,7 +37,7 @@ private slots:
 
     void thousandAboutWindowsLeaveNoneBehind() {
         auto* open = form_->findChild<QPushButton*>(QStringLiteral("Command2"));
-        const int windows = QApplication::topLevelWidgets().size();
+        const qsizetype windows = QApplication::topLevelWidgets().size();
         for (int i = 0; i < 1000; ++i) {
             QTest::mouseClick(open, Qt::LeftButton);
             QPointer<AboutWindow> about = form_->About();

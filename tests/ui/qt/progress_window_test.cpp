@@ -94,6 +94,8 @@ private slots:
         QVERIFY2(done.last() > done.first() && done.last() < barWidth,
                  qPrintable(QStringLiteral("%1 px of %2 done").arg(widths.join(QStringLiteral(", "))).arg(barWidth)));
         QCOMPARE(form_->Progress(), nullptr);
+        // Gone, not only out of sight: a progress window left for each run would pile up.
+        QTRY_VERIFY(form_->findChildren<ProgressWindow*>().isEmpty());
         QCOMPARE(Shown("Label7"), QString());
         // The activation and the focus come back to "Calculer", which the click gave it.
         QTRY_VERIFY(form_->isActiveWindow());

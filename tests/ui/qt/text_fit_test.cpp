@@ -61,7 +61,7 @@ private slots:
         AboutWindow* about = form_->About();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         VerifyAllFit(*about);
-        delete about;
+        about->close();
         ProgressWindow progress(*form_, [] {});
         progress.show();
         QVERIFY(QTest::qWaitForWindowExposed(&progress));

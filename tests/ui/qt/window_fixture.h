@@ -129,9 +129,7 @@ private slots:
     }
 
     void cleanup() {
-        if (form_ && form_->About()) {
-            delete form_->About();
-        }
+        // An About window still open goes with the main window, which owns it.
         form_.reset();
         QCOMPARE(VisibleWindows(), QStringList());
     }

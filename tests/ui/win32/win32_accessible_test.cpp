@@ -32,7 +32,7 @@ std::wstring Taken(BSTR text) {
 IAccessible* AccessibleOf(HWND control) {
     IAccessible* accessible = nullptr;
     // The interface's id from its declaration: oleacc's import library would give a thunk's address.
-    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible)))) {
         return nullptr;
     }

@@ -139,8 +139,8 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
     EnumThreadWindows(
         GetCurrentThreadId(),
         [](HWND window, LPARAM sent) -> BOOL {
-            const auto* what = reinterpret_cast<const std::pair<UINT, WPARAM>*>(sent);
-            SendMessageW(window, what->first, what->second, 0);
+            const auto* heard = reinterpret_cast<const std::pair<UINT, WPARAM>*>(sent);
+            SendMessageW(window, heard->first, heard->second, 0);
             return TRUE;
         },
         reinterpret_cast<LPARAM>(&what));
@@ -332,4 +332,4 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Schemes, Win32Colours, testing::ValuesIn(Schemes()),
-                         [](const testing::TestParamInfo<Scheme>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Scheme>& row) { return row.param.name; });

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <ostream>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -50,6 +51,59 @@ private:
     HHOOK hook_ = nullptr;
     int refused_ = 0;
     static inline RefusedClass* current_ = nullptr;
+};
+
+}  // namespace
+
+// The program's entry for SetWindowSubclass in this executable's import table, through which the windows
+// give their controls their own behaviour.
+extern "C" BOOL(WINAPI* __imp_SetWindowSubclass)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
+
+namespace {
+
+// While it lives, the system refuses to subclass any window of the class named (case aside), as it would
+// without the memory for it.
+class RefusedSubclass {
+public:
+    explicit RefusedSubclass(std::wstring className) : className_(std::move(className)) {
+        current_ = this;
+        real_ = Swap(&RefusedSubclass::Subclass);
+    }
+    ~RefusedSubclass() {
+        Swap(real_);
+        current_ = nullptr;
+    }
+    RefusedSubclass(const RefusedSubclass&) = delete;
+    RefusedSubclass& operator=(const RefusedSubclass&) = delete;
+
+    int Refused() const { return refused_; }
+
+private:
+    using Function = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
+
+    static Function Swap(Function with) {
+        DWORD protection = 0;
+        VirtualProtect(&__imp_SetWindowSubclass, sizeof with, PAGE_READWRITE, &protection);
+        const Function before = std::exchange(__imp_SetWindowSubclass, with);
+        VirtualProtect(&__imp_SetWindowSubclass, sizeof with, protection, &protection);
+        return before;
+    }
+
+    static BOOL WINAPI Subclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
+        wchar_t name[64] = {};
+        GetClassNameW(window, name, 64);
+        if (CompareStringOrdinal(name, -1, current_->className_.c_str(), -1, TRUE) == CSTR_EQUAL) {
+            ++current_->refused_;
+            SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+            return FALSE;
+        }
+        return real_(window, procedure, id, data);
+    }
+
+    std::wstring className_;
+    int refused_ = 0;
+    static inline RefusedSubclass* current_ = nullptr;
+    static inline Function real_ = nullptr;
 };
 
 // The program's message loop, with a timer that ends it after `patience` with a status of its own if
@@ -110,7 +164,27 @@ TEST_P(Win32UnbuiltMainWindow, EndsTheProgram) {
 // The window itself, an entry box, a button or frame, a label.
 INSTANTIATE_TEST_SUITE_P(Refused, Win32UnbuiltMainWindow,
                          testing::Values(L"OrvelinForm1", L"Edit", L"Button", L"Static"),
-                         [](const testing::TestParamInfo<const wchar_t*>& info) { return ToUtf8(info.param); });
+                         [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
+
+// A control that cannot be given its own behaviour is a control that cannot be made: push buttons and
+// frames (never a default button, the frame's caption), labels with a role (clicked on release).
+class Win32UnsubclassedMainWindow : public Win32Failure, public testing::WithParamInterface<const wchar_t*> {};
+
+TEST_P(Win32UnsubclassedMainWindow, EndsTheProgram) {
+    {
+        const RefusedSubclass refused(GetParam());
+        MakeForm();
+        // Screen readers' own answers for a control may be refused as well: the control works without.
+        EXPECT_GE(refused.Refused(), 1);
+    }
+    EXPECT_EQ(form_->Handle(), nullptr);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
+    EXPECT_EQ(FindWindowW(L"OrvelinForm1", nullptr), nullptr);
+    ExpectToldAndEnding();
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, Win32UnsubclassedMainWindow, testing::Values(L"Button", L"Static"),
+                         [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
 
 TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountTrue) {
     MakeForm();

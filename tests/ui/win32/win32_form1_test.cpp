@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    L"5",
                                    L"0", L"0", L"0", L"1", L"0"}),
         testing::Values(".", ",")),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& info) {
-        return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param)[0] == ',' ? "French" : "English");
+    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& row) {
+        return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
     });
 
 class Win32Form1 : public Form1Fixture {};
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    MouseButton(true);
                                    MouseButton(false);
                                }}),
-    [](const testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<CancelCase>& row) { return std::string(row.param.name); });
 
 // The system asks the program to end during a run: the run stops at its next slice, as a cancel does,
 // and the request is left for the program's message loop, which ends the program with its status.

@@ -159,7 +159,7 @@ TEST_P(Win32ButtonKeys, PressTheFocusedButton) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Win32ButtonKeys, testing::ValuesIn(AllKeyCases()),
-                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<KeyCase>& row) { return row.param.name; });
 
 TEST_F(Win32Keyboard, EnterAndEscapeInABoxDoNothing) {
     EnterPlan(L"100", L"12", L"10", L"1");
@@ -234,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(Address, Win32AddressKeys,
                                          AddressCase{"SpaceAfterTab", VK_SPACE, false},
                                          AddressCase{"EnterAfterShiftTab", VK_RETURN, true},
                                          AddressCase{"SpaceAfterShiftTab", VK_SPACE, true}),
-                         [](const testing::TestParamInfo<AddressCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<AddressCase>& row) { return row.param.name; });
 
 // With the focus, a dotted rectangle around the address's text, the text itself untouched; gone again
 // when the focus goes back to "OK".

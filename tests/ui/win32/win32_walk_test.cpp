@@ -595,7 +595,7 @@ TEST_P(Win32Window, DpiChangeTakesTheSuggestedRectangle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Win32Window, testing::Values("Form1", "About", "Progress"),
-                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+                         [](const testing::TestParamInfo<std::string>& row) { return row.param; });
 
 namespace {
 

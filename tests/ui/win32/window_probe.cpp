@@ -37,7 +37,7 @@ int PrintHeard(HWND control) {
     }
     IAccessible* accessible = nullptr;
     // The interface's id from its declaration: oleacc's import library would give a thunk's address.
-    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible),
+    if (FAILED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&accessible)))) {
         std::fprintf(stderr, "no accessible object\n");
         return 1;
@@ -101,8 +101,8 @@ int wmain(int argc, wchar_t* argv[]) {
     }
     const int length = static_cast<int>(SendMessageW(control, WM_GETTEXTLENGTH, 0, 0));
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-    text.resize(
-        static_cast<std::size_t>(SendMessageW(control, WM_GETTEXT, length + 1, reinterpret_cast<LPARAM>(text.data()))));
+    text.resize(static_cast<std::size_t>(
+        SendMessageW(control, WM_GETTEXT, static_cast<WPARAM>(length) + 1, reinterpret_cast<LPARAM>(text.data()))));
     Print(ToUtf8(text));
     return 0;
 }
