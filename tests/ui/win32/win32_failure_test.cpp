@@ -287,8 +287,8 @@ struct TopWindow {
 std::vector<TopWindow> WindowsOfProcess(DWORD process) {
     std::pair<DWORD, std::vector<TopWindow>> found{process, {}};
     EnumWindows(
-        [](HWND window, LPARAM found) -> BOOL {
-            auto* wanted = reinterpret_cast<std::pair<DWORD, std::vector<TopWindow>>*>(found);
+        [](HWND window, LPARAM sought) -> BOOL {
+            auto* wanted = reinterpret_cast<std::pair<DWORD, std::vector<TopWindow>>*>(sought);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);
             if (owner == wanted->first && IsWindowVisible(window)) {

@@ -310,7 +310,8 @@ TEST_P(Win32WindowWalk, WindowAsDescribed) {
     // The described background, where no control lies.
     EXPECT_EQ(WindowPicture(window).At(2, 2), Shows(description.background));
     // The money bag, at the system's icon sizes for the dpi.
-    for (auto [which, metric] : {std::pair{ICON_BIG, SM_CXICON}, std::pair{ICON_SMALL, SM_CXSMICON}}) {
+    for (auto [which, metric] :
+         {std::pair<WPARAM, int>{ICON_BIG, SM_CXICON}, std::pair<WPARAM, int>{ICON_SMALL, SM_CXSMICON}}) {
         auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
         ASSERT_TRUE(icon);
         ICONINFO info{};
