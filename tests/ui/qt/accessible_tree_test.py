@@ -133,7 +133,9 @@ def check_tree(what, window, expected):
 
 
 def windows(app):
-    return [app.get_child_at_index(i) for i in range(app.get_child_count())]
+    """The application's windows; one closing as they are read is given as None and left out."""
+    children = (app.get_child_at_index(i) for i in range(app.get_child_count()))
+    return [window for window in children if window is not None]
 
 
 def showing(app, role, name):
