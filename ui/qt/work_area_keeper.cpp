@@ -4,17 +4,22 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
+#include <QRect>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 WorkAreaKeeper::WorkAreaKeeper(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
-void WorkAreaKeeper::KeepInWorkArea(QWidget& window) {
-    const QRect frame = window.frameGeometry();
+void WorkAreaKeeper::KeepInWorkArea() {
+    // The native window's margins, read afresh: the widget's own copy of them is brought up to date only
+    // as the window moves or is resized, and the frame may come after the last of those.
+    const QMargins margins = watching_ ? watching_->frameMargins() : QMargins();
+    const QRect frame = QRect(asked_, window_.size()).marginsAdded(margins);
     const QScreen* screen = QGuiApplication::screenAt(frame.topLeft());
     if (!screen) {
-        screen = window.screen();
+        screen = window_.screen();
     }
     if (!screen) {
         return;
@@ -22,9 +27,10 @@ void WorkAreaKeeper::KeepInWorkArea(QWidget& window) {
     const QRect area = screen->availableGeometry();
     const PixelRect moved = MoveInside({frame.x(), frame.y(), frame.width(), frame.height()},
                                        {area.x(), area.y(), area.width(), area.height()});
-    if (moved.left != frame.x() || moved.top != frame.y()) {
-        // The frame's corner: the client area follows it inside the frame.
-        window.move(moved.left, moved.top);
+    // The client area inside the moved frame, which is where Qt places a window.
+    const QPoint client(moved.left + margins.left(), moved.top + margins.top());
+    if (client != window_.geometry().topLeft()) {
+        window_.setGeometry(QRect(client, window_.size()));
     }
 }
 
@@ -32,23 +38,26 @@ bool WorkAreaKeeper::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
         if (watched == &window_) {
-            framed_ = false;
-            // Its native window, which is told when it is exposed, once the window manager has framed it.
+            // Its native window, which is told when it is exposed.
             if (QWindow* native = window_.windowHandle(); native && native != watching_) {
                 native->installEventFilter(this);
                 watching_ = native;
             }
-            KeepInWorkArea(window_);
+            asked_ = window_.geometry().topLeft();
+            placed_ = false;
+            KeepInWorkArea();
+        }
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+        if (!placed_ && window_.isVisible()) {
+            KeepInWorkArea();
         }
         break;
     case QEvent::Expose:
-    case QEvent::Move:
-    case QEvent::Resize:
-        // Again with the frame, which comes before the window is first exposed; after that, or once the
-        // frame is there, the place is the user's.
-        if (!framed_ && window_.isVisible()) {
-            framed_ = event->type() == QEvent::Expose || window_.frameGeometry() != window_.geometry();
-            KeepInWorkArea(window_);
+        if (!placed_ && window_.isVisible() && watching_ && watching_->isExposed()) {
+            KeepInWorkArea();
+            placed_ = true;
         }
         break;
     default:
