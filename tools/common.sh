@@ -95,22 +95,33 @@ stop_quietly() {
 # finds free, no TCP), exported as DISPLAY, with its size in x_screen and its process in x_server_pid,
 # and stops it when the script or subshell ends. The server has 10 s to start.
 start_x() {
-    local folder=$1
+    local folder=$1 attempt
     x_screen=${2:-1280x1024}
-    rm -f "$folder/xvfb.display"
-    # Its output to a file: a server left holding the caller's output would keep a pipe on it open.
-    timeout -k 5 "${3:-3600}" Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp \
-        3>"$folder/xvfb.display" >"$folder/xvfb.log" 2>&1 &
-    x_server_pid=$!
-    at_exit stop_quietly "$x_server_pid"
-    for _ in $(seq 100); do
-        [ -s "$folder/xvfb.display" ] && break
-        kill -0 "$x_server_pid" 2>/dev/null || break
-        sleep 0.1
+    # Two servers that start at the same moment may both take the first free display number, and the
+    # later one then ends ("server already running"): such a start is tried again, three times at most.
+    for attempt in 1 2 3; do
+        rm -f "$folder/xvfb.display"
+        # Its output to a file: a server left holding the caller's output would keep a pipe on it open.
+        timeout -k 5 "${3:-3600}" Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp \
+            3>"$folder/xvfb.display" >"$folder/xvfb.log" 2>&1 &
+        x_server_pid=$!
+        at_exit stop_quietly "$x_server_pid"
+        for _ in $(seq 100); do
+            [ -s "$folder/xvfb.display" ] && break
+            kill -0 "$x_server_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -s "$folder/xvfb.display" ] && kill -0 "$x_server_pid" 2>/dev/null &&
+            timeout 10 xdpyinfo -display ":$(cat "$folder/xvfb.display")" >/dev/null 2>&1; then
+            DISPLAY=":$(cat "$folder/xvfb.display")"
+            export DISPLAY
+            return 0
+        fi
+        stop_quietly "$x_server_pid"
+        echo "Xvfb did not start (attempt $attempt of 3): $(tail -n 1 "$folder/xvfb.log")" >&2
     done
-    [ -s "$folder/xvfb.display" ] || { cat "$folder/xvfb.log" >&2; fail "Xvfb did not start within 10 s"; }
-    DISPLAY=":$(cat "$folder/xvfb.display")"
-    export DISPLAY
+    cat "$folder/xvfb.log" >&2
+    fail "Xvfb did not start within 10 s, three times"
 }
 
 # $1: a folder for its files; $2: the height of a task bar at the bottom of the screen, 0 unless given;
