@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    StartQtProgram(app);
+    StartProgram(app);
     Form1Window form(QStringLiteral(","), SystemAddressOpener());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {

@@ -6,7 +6,7 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    StartQtProgram(app);
+    StartProgram(app);
     Form1Window form(RegionalDecimalSeparator(), SystemAddressOpener());
     form.show();
     // The program ends when its last window closes, About included.

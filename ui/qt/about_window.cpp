@@ -10,10 +10,10 @@
 
 #include <utility>
 
-AboutWindow::AboutWindow(AddressOpener addressOpener, std::function<void()> unloaded)
+AboutWindow::AboutWindow(AddressOpener addressOpener, std::function<void()> closed)
     : about_(*this),
       addressOpener_(std::move(addressOpener)),
-      unloaded_(std::move(unloaded)),
+      closed_(std::move(closed)),
       controls_(AboutDescription(), *this) {
     connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
             [this] { about_.CommandOK_Click(); });
@@ -32,8 +32,8 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     // Told at once rather than when the deferred deletion comes, so that "A Propos" in between makes a
     // fresh window instead of raising this closing one.
     event->accept();
-    if (unloaded_) {
-        std::exchange(unloaded_, nullptr)();
+    if (closed_) {
+        std::exchange(closed_, nullptr)();
     }
 }
 

@@ -11,24 +11,25 @@
 
 // The About window: name, version, picture, author credit and a clickable e-mail address, its events
 // handed to About, for which it is the view. A top-level window of its own, with no Qt parent, and
-// modeless; its closing, by "OK" or its close box, is reported to `unloaded`, whose owner then lets it
+// modeless; its closing, by "OK" or its close box, is reported to `closed`, whose owner then lets it
 // go. Its address is opened through `addressOpener`.
 class AboutWindow : public QWidget, public AboutView {
     Q_OBJECT
 
 public:
-    AboutWindow(AddressOpener addressOpener, std::function<void()> unloaded);
-
-    void Close() override;
-    void OpenAddress(std::string_view uri) override;
+    AboutWindow(AddressOpener addressOpener, std::function<void()> closed);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
+    // What About asks of the window.
+    void Close() override;
+    void OpenAddress(std::string_view uri) override;
+
     About about_;
     AddressOpener addressOpener_;
-    std::function<void()> unloaded_;
+    std::function<void()> closed_;
     BuiltWindow controls_;
 };

@@ -208,7 +208,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
-    SetColours(ReadSystemScheme());
+    UseScheme(ReadSystemScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
     for (std::size_t i = 1; i < order.size(); ++i) {
@@ -221,9 +221,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
 
 bool BuiltWindow::ChangesScheme(const QEvent& event) { return event.type() == QEvent::ApplicationPaletteChange; }
 
-void BuiltWindow::FollowScheme() { SetColours(ReadSystemScheme()); }
+void BuiltWindow::FollowScheme() { UseScheme(ReadSystemScheme()); }
 
-void BuiltWindow::SetColours(const ColourScheme& scheme) {
+void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     QPalette background = QApplication::palette();
     background.setColor(QPalette::Window, ToQColor(ResolveBackground(description_, scheme)));
     window_.setPalette(background);
@@ -245,7 +245,7 @@ QFont BuiltWindow::ToQFont(const std::optional<FontSpec>& described) {
     if (!described) {
         return QApplication::font();
     }
-    QFont font(PlatformFace(described->face));
+    QFont font(SystemFace(described->face));
     // Set in pixels at the layout's own dots per inch, so that text keeps its proportion to the controls
     // whatever the screen reports; Qt scales both alike.
     font.setPixelSize(PointsToPixels(described->points, kBaseDpi));

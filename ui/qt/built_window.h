@@ -44,7 +44,7 @@ public:
 
 private:
     // The window and every control in the colours the scheme resolves to.
-    void SetColours(const ColourScheme& scheme);
+    void UseScheme(const ColourScheme& scheme);
 
     const WindowDescription& description_;
     QWidget& window_;

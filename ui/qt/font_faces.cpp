@@ -5,7 +5,7 @@
 #include <array>
 #include <utility>
 
-QString PlatformFace(std::string_view describedFace) {
+QString SystemFace(std::string_view describedFace) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFaces{{
         {"MS Sans Serif", "Liberation Sans"},
         {"Arial", "Liberation Sans"},

@@ -7,4 +7,4 @@
 // The face a described font is drawn with here. The windows are laid out with the Windows faces;
 // Liberation Sans has their metrics, so texts keep the room the layout gives them. A face the table does
 // not know is asked for as it is, and fontconfig finds the nearest.
-QString PlatformFace(std::string_view describedFace);
+QString SystemFace(std::string_view describedFace);

@@ -29,6 +29,13 @@ public:
     AboutWindow* About() const;
     ProgressWindow* Progress() const;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What Form1 asks of the window.
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
     bool ShowProgress() override;
@@ -40,12 +47,6 @@ public:
     bool CreateAbout() override;
     void RaiseAbout() override;
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
     BuiltWindow controls_;
     AddressOpener addressOpener_;
     Form1 form1_;

@@ -31,7 +31,7 @@ void LoadToolkitTexts(QApplication& app) {
 
 }  // namespace
 
-void StartQtProgram(QApplication& app) {
+void StartProgram(QApplication& app) {
     // Fusion draws group boxes, labels and buttons with the palette's colours whatever the desktop's
     // style. The palette stays the desktop's, dark or high-contrast as the user chose it, and follows it
     // when it changes.
@@ -42,7 +42,7 @@ void StartQtProgram(QApplication& app) {
     LoadToolkitTexts(app);
     // Decoded once the event loop runs, after the first window is on its way to the screen: title bars
     // take the icon a moment later, and the window does not wait for it.
-    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+    QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(LoadApplicationIcon()); });
 }
 
 QPixmap LoadPicture(const QString& path, const char* format) {
@@ -52,7 +52,7 @@ QPixmap LoadPicture(const QString& path, const char* format) {
     return QPixmap::fromImage(reader.read());
 }
 
-QIcon ApplicationIcon() {
+QIcon LoadApplicationIcon() {
     // Title bars and task bars take the small sizes; the larger ones come from the installed icon theme.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {

@@ -11,13 +11,13 @@ class QApplication;
 // decimal separator and the program's own folder.
 
 // Once, before the first window.
-void StartQtProgram(QApplication& app);
+void StartProgram(QApplication& app);
 
 // A picture of the program's resources in a known format.
 QPixmap LoadPicture(const QString& path, const char* format);
 
 // The money bag, every window's icon.
-QIcon ApplicationIcon();
+QIcon LoadApplicationIcon();
 
 // The decimal separator of the user's regional settings.
 QString RegionalDecimalSeparator();

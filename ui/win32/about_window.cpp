@@ -11,9 +11,12 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 
 }  // namespace
 
-AboutWindow::AboutWindow(AddressOpener opener, std::function<void()> closed)
-    : DescribedWindow(AboutDescription()), about_(*this), opener_(std::move(opener)), closed_(std::move(closed)) {
-    CreateDescribed(kClassName, kStyle, nullptr, true);
+AboutWindow::AboutWindow(AddressOpener addressOpener, std::function<void()> closed)
+    : DescribedWindow(AboutDescription()),
+      about_(*this),
+      addressOpener_(std::move(addressOpener)),
+      closed_(std::move(closed)) {
+    CreateDescribed(kClassName, kStyle, nullptr, WindowRole::Program);
 }
 
 AboutWindow::~AboutWindow() {
@@ -24,7 +27,7 @@ AboutWindow::~AboutWindow() {
 void AboutWindow::Close() { DestroyWindow(hwnd_); }
 
 // On behalf of this window, which the shell's windows then belong to.
-void AboutWindow::OpenAddress(std::string_view uri) { ::OpenAddress(opener_, hwnd_, uri); }
+void AboutWindow::OpenAddress(std::string_view uri) { ::OpenAddress(addressOpener_, hwnd_, uri); }
 
 void AboutWindow::OnControl(const ControlDescription& control, int code) {
     if (control.role == ControlRole::CloseWindow && code == BN_CLICKED) {

@@ -9,21 +9,23 @@
 
 // The About window: name, version, picture, author credit and a clickable e-mail address. A window of
 // its own, with no owner, whose "OK" and address go to the About behaviour, for which it is the view. It
-// tells its creator when it has gone, by "OK" or its close box; its address is opened through `opener`.
+// tells `closed` when it has gone, by "OK" or its close box; its address is opened through
+// `addressOpener`.
 class AboutWindow : public DescribedWindow, public AboutView {
 public:
-    AboutWindow(AddressOpener opener, std::function<void()> closed);
+    AboutWindow(AddressOpener addressOpener, std::function<void()> closed);
     ~AboutWindow() override;
-
-    void Close() override;
-    void OpenAddress(std::string_view uri) override;
 
 protected:
     void OnControl(const ControlDescription& control, int code) override;
     void Destroyed() override;
 
 private:
+    // What About asks of the window.
+    void Close() override;
+    void OpenAddress(std::string_view uri) override;
+
     About about_;
-    AddressOpener opener_;
+    AddressOpener addressOpener_;
     std::function<void()> closed_;
 };

@@ -21,6 +21,6 @@ AddressOpener SystemAddressOpener() {
 
 void OpenAddress(const AddressOpener& opener, HWND owner, std::string_view uri) {
     const std::wstring file = ToWide(uri);
-    const std::wstring folder = ExecutableFolder();
+    const std::wstring folder = ProgramFolder();
     opener(owner, L"open", file.c_str(), L"", folder.c_str(), SW_SHOWNORMAL);
 }

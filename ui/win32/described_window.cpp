@@ -46,7 +46,7 @@ RECT InWorkArea(const RECT& frame) {
 
 }  // namespace
 
-bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow) {
+bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWND owner, WindowRole role) {
     if (description_.resizable) {
         style |= WS_THICKFRAME | WS_MAXIMIZEBOX;
     }
@@ -74,7 +74,7 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
                    .height = frame.bottom - frame.top,
                    .owner = owner,
                    .background = nullptr,  // WM_ERASEBKGND paints it, frames included
-                   .programWindow = programWindow});
+                   .role = role});
 }
 
 void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {

@@ -22,7 +22,7 @@ protected:
     // program ends). Its client area takes the described size at the window's dpi, at the described place
     // or, when there is none, where the system puts new windows. `style` is the frame of a window of fixed
     // size; a resizable description adds a sizing border and the maximise box.
-    bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, bool programWindow);
+    bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, WindowRole role);
     BuiltWindow& OwnControls() { return *controls_; }
     // Moves the window, frame included, into the work area of its screen by the least distance, when it
     // is not inside already.

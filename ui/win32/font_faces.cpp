@@ -16,13 +16,13 @@ constexpr FaceMapping kFaceMappings[] = {
 
 }  // namespace
 
-std::wstring SystemFace(std::string_view described) {
+std::wstring SystemFace(std::string_view describedFace) {
     for (const FaceMapping& mapping : kFaceMappings) {
-        if (mapping.described == described) {
+        if (mapping.described == describedFace) {
             return mapping.system;
         }
     }
-    return ToWide(described);
+    return ToWide(describedFace);
 }
 
 FontHandle MakeFont(const FontSpec& described, int pixels) {

@@ -16,11 +16,11 @@ constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBO
 
 }  // namespace
 
-Form1Window::Form1Window(std::string decimalSeparator, AddressOpener opener, const Clock& clock)
+Form1Window::Form1Window(std::string decimalSeparator, AddressOpener addressOpener, const Clock& clock)
     : DescribedWindow(Form1Description()),
-      opener_(std::move(opener)),
+      addressOpener_(std::move(addressOpener)),
       form1_(*this, clock, std::move(decimalSeparator)) {
-    CreateDescribed(kClassName, kStyle, nullptr, true);
+    CreateDescribed(kClassName, kStyle, nullptr, WindowRole::Program);
 }
 
 Form1Window::~Form1Window() {
@@ -135,7 +135,7 @@ void Form1Window::CloseMainWindow() { DestroyWindow(hwnd_); }
 
 bool Form1Window::CreateAbout() {
     goneAbout_.reset();
-    about_ = std::make_unique<AboutWindow>(opener_, [this] { AboutGone(); });
+    about_ = std::make_unique<AboutWindow>(addressOpener_, [this] { AboutGone(); });
     if (!about_->Handle()) {
         about_.reset();
         return false;

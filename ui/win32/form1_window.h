@@ -20,8 +20,9 @@
 class Form1Window : public DescribedWindow, public FrontEnd {
 public:
     // The separator is the one results are written with; the program passes the regional one. The
-    // About window's address is opened through `opener`; a long calculation takes its time from `clock`.
-    Form1Window(std::string decimalSeparator, AddressOpener opener, const Clock& clock = SteadyClock());
+    // About window's address is opened through `addressOpener`; a long calculation takes its time from
+    // `clock`.
+    Form1Window(std::string decimalSeparator, AddressOpener addressOpener, const Clock& clock = SteadyClock());
     ~Form1Window() override;
 
     void Show(int showCommand);
@@ -54,7 +55,7 @@ private:
     // way out of its own message handling.
     void AboutGone();
 
-    AddressOpener opener_;
+    AddressOpener addressOpener_;
     Form1 form1_;
     std::unique_ptr<AboutWindow> about_;
     std::unique_ptr<AboutWindow> goneAbout_;

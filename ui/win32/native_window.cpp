@@ -51,7 +51,7 @@ bool NativeWindow::Create(const Creation& creation) {
             return false;
         }
     }
-    programWindow_ = creation.programWindow;
+    role_ = creation.role;
     HWND window = CreateWindowExW(creation.extendedStyle, creation.className, creation.title.c_str(), creation.style,
                                   creation.left, creation.top, creation.width, creation.height, creation.owner, nullptr,
                                   instance, this);
@@ -107,7 +107,7 @@ LRESULT NativeWindow::Deliver(HWND window, UINT message, WPARAM wParam, LPARAM l
         // Counted once it is whole, at the message whose end WM_NCDESTROY is.
         if (result != -1) {
             self->created_ = true;
-            if (self->programWindow_) {
+            if (self->role_ == WindowRole::Program) {
                 self->counted_ = true;
                 ++openProgramWindows_;
             }

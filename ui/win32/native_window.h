@@ -4,6 +4,10 @@
 
 #include <string>
 
+// Whether a window's closing may end the program: the program ends when the last of its Program windows
+// has closed; a Helper window serves another (the progress window its main window) and never counts.
+enum class WindowRole { Program, Helper };
+
 // A window of the program and the object it was created for. Every window class has the one window
 // procedure below, which hands each message to the object's HandleMessage; the object's pointer is kept
 // with the window from WM_NCCREATE on.
@@ -33,8 +37,7 @@ protected:
         int height;
         HWND owner;
         HBRUSH background;
-        // A window of the program, whose closing may end it; a window that serves another is not.
-        bool programWindow;
+        WindowRole role;
     };
 
     // Registers the window class on first use and creates the window. False when either fails: the
@@ -56,7 +59,7 @@ private:
     static LRESULT Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void Uncount();
 
-    bool programWindow_ = false;
+    WindowRole role_ = WindowRole::Helper;
     bool created_ = false;  // WM_CREATE went through
     bool counted_ = false;  // among the open program windows
     static int openProgramWindows_;

@@ -28,7 +28,7 @@ using ComHandle = std::unique_ptr<T, ComRelease<T>>;
 
 }  // namespace
 
-void StartWindowsProgram() {
+void StartProgram() {
     INITCOMMONCONTROLSEX controls{};
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
@@ -139,7 +139,7 @@ std::string RegionalDecimalSeparator() {
     return ToUtf8(separator);
 }
 
-std::wstring ExecutableFolder() {
+std::wstring ProgramFolder() {
     std::vector<wchar_t> path(MAX_PATH);
     DWORD length = 0;
     // A path longer than the buffer comes back cut to the buffer's size: try again with more room.

@@ -9,7 +9,7 @@
 // built into the executable, the user's decimal separator and the program's own folder.
 
 // Once, before the first window: the common controls of version 6.
-void StartWindowsProgram();
+void StartProgram();
 
 // COM on this thread, for the picture decoder and the shell: started the first time one of them is
 // needed, not with the program, since the main window needs neither.
@@ -29,4 +29,4 @@ BitmapHandle LoadPicture(std::string_view file);
 std::string RegionalDecimalSeparator();
 
 // The folder that holds the program's executable, without a trailing separator.
-std::wstring ExecutableFolder();
+std::wstring ProgramFolder();

@@ -13,9 +13,9 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 }  // namespace
 
-ProgressWindow::ProgressWindow(HWND owner, std::function<void()> cancel)
-    : DescribedWindow(ProgressDescription()), owner_(owner), cancel_(std::move(cancel)) {
-    if (CreateDescribed(kClassName, kStyle, owner, false)) {
+ProgressWindow::ProgressWindow(HWND owner, std::function<void()> cancelRun)
+    : DescribedWindow(ProgressDescription()), owner_(owner), cancelRun_(std::move(cancelRun)) {
+    if (CreateDescribed(kClassName, kStyle, owner, WindowRole::Helper)) {
         ShowWindow(hwnd_, SW_SHOW);
     }
 }
@@ -40,20 +40,20 @@ void ProgressWindow::SetProgress(int value) {
 
 void ProgressWindow::OnControl(const ControlDescription& control, int code) {
     if (control.role == ControlRole::CancelRun && code == BN_CLICKED) {
-        cancel_();
+        cancelRun_();
     }
 }
 
 void ProgressWindow::OnDialogKey(int id) {
     if (id == IDCANCEL) {
-        cancel_();
+        cancelRun_();
     }
 }
 
 LRESULT ProgressWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE) {
         // The calculation ends at its next slice and takes the window away.
-        cancel_();
+        cancelRun_();
         return 0;
     }
     return DescribedWindow::HandleMessage(message, wParam, lParam);

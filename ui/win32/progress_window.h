@@ -9,7 +9,7 @@
 // box all ask to cancel; the calculation takes the window away when it stops.
 class ProgressWindow : public DescribedWindow {
 public:
-    ProgressWindow(HWND owner, std::function<void()> cancel);
+    ProgressWindow(HWND owner, std::function<void()> cancelRun);
 
     // From 0 to kProgressSteps.
     void SetProgress(int value);
@@ -22,5 +22,5 @@ protected:
 
 private:
     HWND owner_;
-    std::function<void()> cancel_;
+    std::function<void()> cancelRun_;
 };

@@ -6,7 +6,7 @@
 #include "program_resources.h"
 
 int RunProgram(int showCommand) {
-    StartWindowsProgram();
+    StartProgram();
     Form1Window form(RegionalDecimalSeparator(), SystemAddressOpener());
     if (!form.Handle()) {
         return kUnbuiltWindowStatus;

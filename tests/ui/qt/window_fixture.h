@@ -146,7 +146,7 @@ private:
             qputenv("QT_QPA_PLATFORM", "offscreen");          \
         }                                                     \
         QApplication app(argc, argv);                         \
-        StartQtProgram(app);                                  \
+        StartProgram(app);                                    \
         TestClass test;                                       \
         return QTest::qExec(&test, argc, argv);               \
     }

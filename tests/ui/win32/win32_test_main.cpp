@@ -27,6 +27,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    StartWindowsProgram();
+    StartProgram();
     return RUN_ALL_TESTS();
 }

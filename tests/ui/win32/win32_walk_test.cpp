@@ -604,7 +604,8 @@ namespace {
 class TestWindow : public DescribedWindow {
 public:
     explicit TestWindow(const WindowDescription& description) : DescribedWindow(description) {
-        CreateDescribed(L"OrvelinTestWindow", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr, false);
+        CreateDescribed(L"OrvelinTestWindow", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, nullptr,
+                        WindowRole::Helper);
         ShowWindow(hwnd_, SW_SHOW);
     }
 };
