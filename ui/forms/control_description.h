@@ -32,6 +32,8 @@ struct ControlDescription {
     bool iconPointer = false;      // the mouse pointer over it is the application icon
     // A label that takes the focus as a button does, shows it, and is clicked with Enter or Space.
     bool takesFocus = false;
+    // The widest a line of its tooltip runs before it wraps, in twips; nothing: the toolkit's own width.
+    int tipWidth = 0;
 };
 
 // What the tab key reaches: entry boxes, buttons and the labels described as taking the focus.

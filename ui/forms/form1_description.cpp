@@ -84,7 +84,8 @@ WindowDescription Describe() {
             {.name = "Label7", .kind = kLabel, .container = "Frame2",
              .rect = {4680, 480, 2775, 375}, .font = kFigureFont,
              .backColour = kResultBack, .alignment = kRight, .tabIndex = 13,
-             .role = ControlRole::FinalAmount, .namedBy = "Label6", .shrinksToFit = true},
+             .role = ControlRole::FinalAmount, .namedBy = "Label6", .shrinksToFit = true,
+             .tipWidth = 2 * 2775},  // its overflow tip wrapped within twice the figure's width
             {.name = "Label9", .kind = kLabel, .container = "Frame2", .text = "Montant des intérêts",
              .rect = {240, 960, 3975, 375}, .font = kCaptionFont,
              .backColour = kResultBack, .alignment = kRight, .tabIndex = 14},

@@ -12,6 +12,7 @@ WindowDescription Describe() {
     return WindowDescription{.name = "Progress",
                              .title = std::string(kProgramName),
                              .client = {5775, 1875},
+                             .centredOnOwner = true,  // over the middle of the main window, where the eye already is
                              .resizable = false,
                              .font = kArial12,
                              .controls = {

@@ -23,6 +23,7 @@ struct WindowDescription {
     std::string title{};
     Size client{};                    // client area, in twips
     std::optional<Point> position{};  // client area's top-left corner on the screen; nothing: the system's place
+    bool centredOnOwner = false;      // opens over the middle of the window it belongs to (see CentreOn)
     bool resizable = false;
     std::optional<FontSpec> font{};  // for what has no font of its own, such as a progress window
     Colour background = SystemColour::ButtonFace;

@@ -4,6 +4,7 @@
 #include "form1_description.h"
 #include "native_text.h"
 #include "progress_window.h"
+#include "units.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,7 +56,17 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
 
 void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     QWidget* widget = controls_.WithRole(role);
-    widget->setToolTip(ToQString(tip));
+    const QString text = ToQString(tip);
+    const int width = Form1Description().WithRole(role)->tipWidth;
+    // Qt wraps a tip only when it is rich text, at a width of its own choosing: a table of the described
+    // width gives its lines theirs. In pixels at 96 dpi, which Qt scales to the screen's each time the tip
+    // shows, so that it follows a change of dpi with nothing to set again.
+    widget->setToolTip(text.isEmpty() || width == 0 ? text
+                                                    : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
+                                                          .arg(TwipsToPixels(width, kBaseDpi))
+                                                          .arg(text.toHtmlEscaped()));
+    // Screen readers are given the words, not the table.
+    widget->setAccessibleDescription(text);
     // The tip is the result's description while it shows.
     QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);

@@ -1,5 +1,6 @@
 #include "progress_window.h"
 
+#include "centre_on.h"
 #include "progress_description.h"
 
 #include <QCloseEvent>
@@ -11,8 +12,13 @@
 
 ProgressWindow::ProgressWindow(QWidget& owner, std::function<void()> cancelRun)
     : QWidget(&owner, Qt::Dialog), cancelRun_(std::move(cancelRun)), controls_(ProgressDescription(), *this) {
-    // Over the middle of its owner, where the eye already is.
-    move(owner.geometry().center() - rect().center());
+    if (ProgressDescription().centredOnOwner) {
+        // Client area over client area, as the frame is not known before the window shows; the frames
+        // around both are alike, so that the frames are centred too.
+        const QRect on = owner.geometry();
+        const PixelRect place = CentreOn({on.x(), on.y(), on.width(), on.height()}, {0, 0, width(), height()});
+        move(place.left, place.top);
+    }
     connect(controls_.WithRole<QPushButton>(ControlRole::CancelRun), &QPushButton::clicked, this,
             [this] { cancelRun_(); });
 }

@@ -1,5 +1,6 @@
 #include "described_window.h"
 
+#include "centre_on.h"
 #include "dpi_functions.h"
 #include "move_inside.h"
 #include "native_text.h"
@@ -108,6 +109,16 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
     if (missingWidth != 0 || missingHeight != 0) {
         SetWindowPos(hwnd_, nullptr, 0, 0, width + missingWidth, height + missingHeight,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+    }
+    HWND owner = GetWindow(hwnd_, GW_OWNER);
+    RECT over{};
+    RECT own{};
+    if (description_.centredOnOwner && owner && GetWindowRect(owner, &over) && GetWindowRect(hwnd_, &own)) {
+        // Frame over frame, once the window has its final size; where the owner reaches past the work
+        // area, the middle of it can be too, and the window is moved in below.
+        const PixelRect centred = CentreOn({over.left, over.top, over.right - over.left, over.bottom - over.top},
+                                           {own.left, own.top, own.right - own.left, own.bottom - own.top});
+        SetWindowPos(hwnd_, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     KeepInWorkArea();
 }

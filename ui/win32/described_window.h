@@ -40,8 +40,8 @@ protected:
 
 private:
     // The window's frame around the described client area at `dpi`: at the described place when it is
-    // first made (or the system's, when none is described), moved into the work area when it is not
-    // inside; in the system's suggested rectangle when the dpi changes.
+    // first made (or the system's, when none is described, or over its owner's middle), moved into the
+    // work area when it is not inside; in the system's suggested rectangle when the dpi changes.
     void FitToDpi(int dpi, std::optional<RECT> suggested);
     // WM_COMMAND: from a control, or from the dialog manager for Enter and Escape.
     void Command(int id, HWND from, UINT code);

@@ -3,6 +3,7 @@
 #include "form1_description.h"
 #include "message_loop.h"
 #include "native_text.h"
+#include "units.h"
 
 #include <commctrl.h>
 
@@ -13,6 +14,18 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"OrvelinForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+
+// One tooltip serves every control it knows: its lines wrap at the widest width they describe, in pixels
+// at `dpi`, or not before the screen's edge (-1) when none describes one.
+int TipWidth(const std::vector<ControlRole>& tipped, int dpi) {
+    int twips = 0;
+    for (ControlRole role : tipped) {
+        if (const ControlDescription* control = Form1Description().WithRole(role)) {
+            twips = std::max(twips, control->tipWidth);
+        }
+    }
+    return twips > 0 ? TwipsToPixels(twips, dpi) : -1;
+}
 
 }  // namespace
 
@@ -50,7 +63,12 @@ LRESULT Form1Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_CLOSE && !form1_.Form_QueryUnload()) {
         return 0;
     }
-    return DescribedWindow::HandleMessage(message, wParam, lParam);
+    const LRESULT result = DescribedWindow::HandleMessage(message, wParam, lParam);
+    if (message == WM_DPICHANGED && tooltip_) {
+        // The tip's width is described in twips: as many more pixels as the controls have grown.
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, TipWidth(tipped_, Controls().Dpi()));
+    }
+    return result;
 }
 
 void Form1Window::SetText(ControlRole role, std::string_view text) {
@@ -95,10 +113,7 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
         tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         tipped_.push_back(role);
-        // Wrapped within twice the width of the figure it explains.
-        RECT figure{};
-        GetWindowRect(control, &figure);
-        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, 2 * (figure.right - figure.left));
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, TipWidth(tipped_, Controls().Dpi()));
     }
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }

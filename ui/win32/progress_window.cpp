@@ -20,20 +20,6 @@ ProgressWindow::ProgressWindow(HWND owner, std::function<void()> cancelRun)
     }
 }
 
-void ProgressWindow::OnCreated() {
-    // Over the middle of the window it belongs to.
-    RECT owner{};
-    RECT own{};
-    GetWindowRect(owner_, &owner);
-    GetWindowRect(hwnd_, &own);
-    const int width = own.right - own.left;
-    const int height = own.bottom - own.top;
-    SetWindowPos(hwnd_, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2, 0, 0,
-                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // Where its owner reaches past the work area, the middle of it can be too.
-    KeepInWorkArea();
-}
-
 void ProgressWindow::SetProgress(int value) {
     SendMessageW(Controls().WithRole(ControlRole::Progress), PBM_SETPOS, static_cast<WPARAM>(value), 0);
 }

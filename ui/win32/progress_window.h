@@ -15,7 +15,6 @@ public:
     void SetProgress(int value);
 
 protected:
-    void OnCreated() override;
     void OnControl(const ControlDescription& control, int code) override;
     void OnDialogKey(int id) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

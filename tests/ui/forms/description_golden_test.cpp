@@ -6,6 +6,7 @@
 #include "program_identity.h"
 #include "program_texts.h"
 #include "progress_description.h"
+#include "units.h"
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,7 @@ TEST(DescribedWindows, MainWindow) {
     ASSERT_TRUE(form.position);
     EXPECT_EQ(form.position->left, 1290);
     EXPECT_EQ(form.position->top, 510);
+    EXPECT_FALSE(form.centredOnOwner);
     EXPECT_FALSE(form.resizable);
     EXPECT_EQ(form.font, kArial12);
     EXPECT_EQ(form.firstFocus, "");  // the first in tab order
@@ -244,6 +246,7 @@ TEST(DescribedWindows, AboutWindow) {
     EXPECT_EQ(about.client.width, 8010);
     EXPECT_EQ(about.client.height, 6570);
     EXPECT_FALSE(about.position);  // where the system puts new windows
+    EXPECT_FALSE(about.centredOnOwner);
     EXPECT_FALSE(about.resizable);
     EXPECT_FALSE(about.font);
     EXPECT_EQ(about.firstFocus, "CommandOK");
@@ -258,9 +261,21 @@ TEST(DescribedWindows, ProgressWindow) {
     EXPECT_EQ(progress.client.width, 5775);
     EXPECT_EQ(progress.client.height, 1875);
     EXPECT_FALSE(progress.position);
+    EXPECT_TRUE(progress.centredOnOwner);  // over the main window
     EXPECT_FALSE(progress.resizable);
     EXPECT_EQ(progress.font, kArial12);
     EXPECT_EQ(progress.firstFocus, "");
+}
+
+TEST(DescribedWindows, OnlyTheFinalAmountHasATipWidth) {
+    // Twice the figure's 2775 twips: 370 pixels at 96 dpi, 555 at 144.
+    for (const WindowDescription* window : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+        for (const ControlDescription& control : window->controls) {
+            EXPECT_EQ(control.tipWidth, control.role == ControlRole::FinalAmount ? 5550 : 0) << control.name;
+        }
+    }
+    EXPECT_EQ(TwipsToPixels(Form1Description().WithRole(ControlRole::FinalAmount)->tipWidth, 96), 370);
+    EXPECT_EQ(TwipsToPixels(Form1Description().WithRole(ControlRole::FinalAmount)->tipWidth, 144), 555);
 }
 
 TEST(ProgramTexts, AsTheUserReadsThem) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QTextDocumentFragment>
 #include <QToolTip>
 
 namespace {
@@ -23,13 +24,23 @@ QString SpokenText(QWidget* widget) {
     return text ? text->text(0, text->characterCount()) : QStringLiteral("(no Text interface)");
 }
 
-// The tooltip shown while the pointer rests on `widget`, or nothing.
+// The tooltip shown while the pointer rests on `widget`, or nothing: its words as they read, whether
+// the tip is plain or rich text (whose table starts and ends a paragraph).
 QString TipShownOver(QWidget* widget) {
     QToolTip::hideText();
     const QPoint at = widget->rect().center();
     QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().trimmed()
+                                 : QString();
+}
+
+// The window of the tooltip on the screen, or nothing when none shows.
+QWidget* TipWindow() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto tip = std::find_if(windows.begin(), windows.end(),
+                                  [](QWidget* window) { return window->inherits("QTipLabel") && window->isVisible(); });
+    return tip == windows.end() ? nullptr : *tip;
 }
 
 }  // namespace
@@ -135,6 +146,14 @@ private slots:
         QCOMPARE(TipShownOver(Find<QLabel>("Label7")),
                  QStringLiteral("Le résultat dépasse les montants que le programme sait calculer : corrigez un "
                                 "chiffre puis cliquez à nouveau sur « Calculer »."));
+        // Wrapped within twice the figure's 2775 twips, 370 pixels, with the tip's own margins around: on
+        // one line it would be some 760 pixels wide.
+        QWidget* tip = TipWindow();
+        QVERIFY(tip);
+        QVERIFY2(tip->width() >= 370 && tip->width() <= 370 + 20, qPrintable(QString::number(tip->width())));
+        QVERIFY(tip->height() >= 2 * tip->fontMetrics().height());
+        // Screen readers hear the words alone.
+        QCOMPARE(Find<QLabel>("Label7")->accessibleDescription(), TipShownOver(Find<QLabel>("Label7")));
         // The figures stay as typed and a corrected one calculates again, with no tip left.
         QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("1e400"));
         QTest::keyClick(Find<QLineEdit>("Text1"), Qt::Key_Backspace);

@@ -137,6 +137,23 @@ TEST_F(Win32Form1, OverflowShowsItsMessageAndTooltip) {
     EXPECT_EQ(std::wstring(tip), L"");
 }
 
+TEST_F(Win32Form1, OverflowTipWrapsAtTwiceTheFigureAtEveryDpi) {
+    EnterPlan(L"1e400", L"0", L"0", L"1");
+    Click("Command1");
+    ASSERT_TRUE(form_->Tooltip());
+    // Twice the figure's 2775 twips: 5550 twips, 370 pixels at 96 dpi and 555 at 144.
+    EXPECT_EQ(SendMessageW(form_->Tooltip(), TTM_GETMAXTIPWIDTH, 0, 0), 370);
+    HWND window = form_->Handle();
+    RECT before{};
+    GetWindowRect(window, &before);
+    RECT larger{before.left, before.top, before.left + 3 * (before.right - before.left) / 2,
+                before.top + 3 * (before.bottom - before.top) / 2};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&larger));
+    EXPECT_EQ(SendMessageW(form_->Tooltip(), TTM_GETMAXTIPWIDTH, 0, 0), 555);
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(96, 96), reinterpret_cast<LPARAM>(&before));
+    EXPECT_EQ(SendMessageW(form_->Tooltip(), TTM_GETMAXTIPWIDTH, 0, 0), 370);
+}
+
 TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
     const LONG full = PointsToPixels(Form1Description().Control("Label7").font->points, kBaseDpi);
     EnterPlan(L"250.7758", L"", L"", L"");
