@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <tuple>
 
@@ -245,6 +246,23 @@ TEST_F(Win32Form1, LongRunShowsProgressAfterTheQuietTimeAndItAdvances) {
 class Win32LongRun : public Form1Fixture {
 protected:
     Win32LongRun() : Form1Fixture(",", LeapingClock()) {}
+
+    // An endless plan, `stop` done once its progress window shows: the run must end by it, before the
+    // watchdog, leaving no progress window, both results empty and the main window taking input again.
+    void ExpectStoppedBy(const std::function<void(HWND progress)>& stop) {
+        EnterPlan(L"100", L"0", L"1", kEndlessYears);
+        WhenProgressShows watch([&](HWND progress) {
+            stop(progress);
+            return true;
+        });
+        const ProgressWatchdog watchdog(5000);
+        Click("Command1");
+        EXPECT_TRUE(watch.Ran());
+        EXPECT_FALSE(watchdog.Fired());
+        EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
+        EXPECT_EQ(Shown("Label7"), L"");
+        EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    }
 };
 
 struct CancelCase {
@@ -257,20 +275,11 @@ void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
 class Win32CancelWays : public Win32LongRun, public testing::WithParamInterface<CancelCase> {};
 
 TEST_P(Win32CancelWays, StopTheRun) {
-    EnterPlan(L"100", L"0", L"1", kEndlessYears);
-    WhenProgressShows watch([&](HWND progress) {
+    ExpectStoppedBy([](HWND progress) {
         SetForegroundWindow(progress);
         Pump();
         GetParam().cancel(progress);
-        return true;
     });
-    const ProgressWatchdog watchdog(5000);
-    Click("Command1");
-    EXPECT_TRUE(watch.Ran());
-    EXPECT_FALSE(watchdog.Fired());
-    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
-    EXPECT_EQ(Shown("Label7"), L"");
-    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
     EXPECT_TRUE(IsWindowVisible(form_->Handle()));
     // The progress window had the keyboard: the main window has it back, to type the next figures.
     EXPECT_EQ(GetForegroundWindow(), form_->Handle());
@@ -292,18 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The system asks the program to end during a run: the run stops at its next slice, as a cancel does,
 // and the request is left for the program's message loop, which ends the program with its status.
 TEST_F(Win32LongRun, RequestToEndStopsTheRunAndIsLeftForTheLoop) {
-    EnterPlan(L"100", L"0", L"1", kEndlessYears);
-    WhenProgressShows watch([](HWND) {
-        PostQuitMessage(7);
-        return true;
-    });
-    const ProgressWatchdog watchdog(5000);
-    Click("Command1");
-    EXPECT_TRUE(watch.Ran());
-    EXPECT_FALSE(watchdog.Fired());
-    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
-    EXPECT_EQ(Shown("Label7"), L"");
-    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
+    ExpectStoppedBy([](HWND) { PostQuitMessage(7); });
     EXPECT_EQ(TakeQuitRequest(), 7);
 }
 
