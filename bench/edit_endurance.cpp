@@ -1,8 +1,8 @@
 // Ten thousand edits in a row through the real main window, timed in blocks of a thousand: the cost
 // per edit must stay flat. Prints each block's cost and the last block against the first.
-#include "address_opener.h"
-#include "form1_window.h"
-#include "program_resources.h"
+#include "qt/address_opener.h"
+#include "qt/form1_window.h"
+#include "qt/program_resources.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

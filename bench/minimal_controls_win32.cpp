@@ -3,8 +3,8 @@
 // awareness), a top-level window of the main window's client size, and its 16 controls with their
 // classes, places, texts and tab stops, created plainly before the window is shown: no fonts, colours,
 // icons or subclassing, no regional settings read, nothing of the program's own.
-#include "form1_description.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
 
 #include <windows.h>
 

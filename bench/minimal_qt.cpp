@@ -1,7 +1,7 @@
 // The baseline of the start-up benchmark: about the least a Qt Widgets program can be, one window of the
 // main window's size and a few widgets.
-#include "form1_description.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The baseline of the start-up benchmark under wine: about the least a Win32 program can be, one
 // top-level window with the main window's client size and a message loop.
-#include "form1_description.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
 
 #include <windows.h>
 

@@ -1,7 +1,7 @@
 // The monthly loop against the bare chain of its two operations, side by side in one run. The ratio of
 // the two is what bench/loop_ratio.sh reports.
-#include "plan_run.h"
-#include "savings_plan.h"
+#include "calculator/plan_run.h"
+#include "calculator/savings_plan.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,7 @@
 // loops and constants, timed with std::chrono in many short samples that alternate between the two, after
 // a warm-up. Prints the median time per step of each and their ratio.
 // Usage: plan_loop_ratio [rounds]
-#include "plan_run.h"
+#include "calculator/plan_run.h"
 
 #include <algorithm>
 #include <chrono>

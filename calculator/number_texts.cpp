@@ -1,4 +1,4 @@
-#include "number_texts.h"
+#include "calculator/number_texts.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "currency_value.h"
+#include "calculator/currency_value.h"
 
 #include <optional>
 #include <string>

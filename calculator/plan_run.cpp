@@ -1,6 +1,6 @@
-#include "plan_run.h"
+#include "calculator/plan_run.h"
 
-#include "number_texts.h"
+#include "calculator/number_texts.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan_state.h"
+#include "calculator/plan_state.h"
 
 #include <cstdint>
 

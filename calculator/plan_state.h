@@ -1,6 +1,6 @@
 #pragma once
 
-#include "currency_value.h"
+#include "calculator/currency_value.h"
 
 // The plan's values: the four figures as read from the entry boxes and what the last calculation left.
 struct PlanState {

@@ -1,7 +1,7 @@
-#include "savings_plan.h"
+#include "calculator/savings_plan.h"
 
-#include "number_texts.h"
-#include "plan_run.h"
+#include "calculator/number_texts.h"
+#include "calculator/plan_run.h"
 
 #include <cmath>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "plan_box.h"
-#include "plan_state.h"
+#include "calculator/plan_box.h"
+#include "calculator/plan_state.h"
 
 #include <cstdint>
 #include <functional>

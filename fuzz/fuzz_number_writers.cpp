@@ -15,7 +15,7 @@
 //   significant digits, the separator at most once, only digits, signs, "E" and the separator, and the
 //   text reads back to the value rounded to 15 significant digits.
 
-#include "number_texts.h"
+#include "calculator/number_texts.h"
 #include "reference.h"
 
 #include <clocale>

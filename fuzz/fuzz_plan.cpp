@@ -21,10 +21,10 @@
 // - a balance that repeats within the first slice ends the run in that slice;
 // - a run in slices of 1 to 8 steps ends as the reference does.
 
-#include "number_texts.h"
-#include "plan_run.h"
+#include "calculator/number_texts.h"
+#include "calculator/plan_run.h"
+#include "calculator/savings_plan.h"
 #include "reference.h"
-#include "savings_plan.h"
 
 #include <clocale>
 #include <cmath>

@@ -9,7 +9,7 @@
 // - a minus sign put in front of a text whose first non-blank byte is not a sign negates the result (a
 //   text without a number still reads as a positive zero), and a plus sign leaves it as it is.
 
-#include "number_texts.h"
+#include "calculator/number_texts.h"
 #include "reference.h"
 
 #include <clocale>

@@ -1,6 +1,6 @@
-#include "address_opener.h"
-#include "form1_window.h"
-#include "program_resources.h"
+#include "qt/address_opener.h"
+#include "qt/form1_window.h"
+#include "qt/program_resources.h"
 
 #include <QApplication>
 

@@ -1,5 +1,5 @@
-#include "plan_run.h"
-#include "number_texts.h"
+#include "calculator/plan_run.h"
+#include "calculator/number_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "savings_plan.h"
+#include "calculator/savings_plan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "about.h"
+#include "behaviour/about.h"
 
-#include "mail_request.h"
+#include "behaviour/mail_request.h"
 
 About::About(AboutView& view, std::string_view address) : view_(view), address_(address) {}
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "about_view.h"
-#include "program_identity.h"
+#include "behaviour/about_view.h"
+#include "forms/program_identity.h"
 
 #include <string_view>
 

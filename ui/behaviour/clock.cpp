@@ -1,4 +1,4 @@
-#include "clock.h"
+#include "behaviour/clock.h"
 
 namespace {
 

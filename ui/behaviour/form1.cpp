@@ -1,7 +1,7 @@
-#include "form1.h"
+#include "behaviour/form1.h"
 
-#include "form1_description.h"
-#include "program_texts.h"
+#include "forms/form1_description.h"
+#include "forms/program_texts.h"
 
 #include <optional>
 #include <utility>

@@ -7,10 +7,10 @@
 // window only, and lets events through between its slices: the About window stays usable, and
 // "Annuler", Escape, the progress window's close box or closing the main window end the run.
 
-#include "clock.h"
-#include "control_role.h"
-#include "front_end.h"
-#include "savings_plan.h"
+#include "behaviour/clock.h"
+#include "behaviour/front_end.h"
+#include "calculator/savings_plan.h"
+#include "forms/control_role.h"
 
 #include <chrono>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_role.h"
+#include "forms/control_role.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "mail_request.h"
+#include "behaviour/mail_request.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "about_description.h"
+#include "forms/about_description.h"
 
-#include "program_identity.h"
+#include "forms/program_identity.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_description.h"
+#include "forms/window_description.h"
 
 // Where the icon pointer points from, in the icon's pixels: the tip of the money bag's tied top.
 inline constexpr int kIconPointerHotspotX = 15;

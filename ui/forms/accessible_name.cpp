@@ -1,4 +1,4 @@
-#include "accessible_name.h"
+#include "forms/accessible_name.h"
 
 std::string_view Spoken(std::string_view text) {
     const std::size_t end = text.find_last_not_of(" \t\r\n");

@@ -1,4 +1,4 @@
-#include "centre_on.h"
+#include "forms/centre_on.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_rect.h"
+#include "forms/pixel_rect.h"
 
 // Where a window that opens over its owner goes: its rectangle, of its own size, with its middle on the
 // owner's middle, frames included. Half a pixel left over goes to the left and top, on either side of the

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rgb.h"
-#include "system_colour.h"
+#include "forms/rgb.h"
+#include "forms/system_colour.h"
 
 #include <variant>
 

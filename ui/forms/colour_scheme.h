@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rgb.h"
-#include "system_colour.h"
+#include "forms/rgb.h"
+#include "forms/system_colour.h"
 
 // The user's colours as a front end reads them from its system: the colour of each system name, and
 // whether a high-contrast theme is on, in which every colour of the windows is the system's.

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "colour.h"
-#include "control_kind.h"
-#include "control_role.h"
-#include "font_spec.h"
-#include "text_alignment.h"
-#include "twips_rect.h"
+#include "forms/colour.h"
+#include "forms/control_kind.h"
+#include "forms/control_role.h"
+#include "forms/font_spec.h"
+#include "forms/text_alignment.h"
+#include "forms/twips_rect.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan_box.h"
+#include "calculator/plan_box.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "form1_description.h"
+#include "forms/form1_description.h"
 
-#include "program_identity.h"
+#include "forms/program_identity.h"
 
 #include <string>
 

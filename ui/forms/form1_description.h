@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_description.h"
+#include "forms/window_description.h"
 
 // The main window: the banner, the frame of the four figures with "Calculer", the frame of the two
 // results, and "A Propos".

@@ -1,4 +1,4 @@
-#include "move_inside.h"
+#include "forms/move_inside.h"
 
 #include <algorithm>
 

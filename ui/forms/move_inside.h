@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixel_rect.h"
+#include "forms/pixel_rect.h"
 
 // Where a window goes on its screen: its rectangle, frame included, moved into the work area (the screen
 // less its task bars) by the least distance. A window that fits whole keeps its place; on an axis where it

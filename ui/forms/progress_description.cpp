@@ -1,6 +1,6 @@
-#include "progress_description.h"
+#include "forms/progress_description.h"
 
-#include "program_identity.h"
+#include "forms/program_identity.h"
 
 #include <string>
 

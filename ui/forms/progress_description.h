@@ -1,6 +1,6 @@
 #pragma once
 
-#include "window_description.h"
+#include "forms/window_description.h"
 
 // The window a long calculation shows once it has run for a while: what it is doing, how far it has
 // got, and "Annuler".

@@ -1,4 +1,4 @@
-#include "readable_colours.h"
+#include "forms/readable_colours.h"
 
 #include <algorithm>
 #include <cmath>

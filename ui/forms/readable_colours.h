@@ -1,8 +1,8 @@
 #pragma once
 
-#include "colour_scheme.h"
-#include "control_description.h"
-#include "window_description.h"
+#include "forms/colour_scheme.h"
+#include "forms/control_description.h"
+#include "forms/window_description.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "text_fit.h"
+#include "forms/text_fit.h"
 
 int FittedPixelSize(int pixelSize, const std::function<bool(int pixelSize)>& fits) {
     int size = pixelSize;

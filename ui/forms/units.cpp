@@ -1,4 +1,4 @@
-#include "units.h"
+#include "forms/units.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "pixel_rect.h"
-#include "twips_rect.h"
+#include "forms/pixel_rect.h"
+#include "forms/twips_rect.h"
 
 // Twips and points become device pixels here and nowhere else, for every front end. A twip is a
 // twentieth of a point, so 1440 make an inch: 15 twips a pixel at 96 dots per inch, 10 at 144.

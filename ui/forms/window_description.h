@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_description.h"
+#include "forms/control_description.h"
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "about_window.h"
+#include "qt/about_window.h"
 
-#include "about_description.h"
-#include "clickable_label.h"
-#include "native_text.h"
-#include "program_resources.h"
+#include "forms/about_description.h"
+#include "qt/clickable_label.h"
+#include "qt/native_text.h"
+#include "qt/program_resources.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "about.h"
-#include "about_view.h"
-#include "address_opener.h"
-#include "built_window.h"
+#include "behaviour/about.h"
+#include "behaviour/about_view.h"
+#include "qt/address_opener.h"
+#include "qt/built_window.h"
 
 #include <QWidget>
 

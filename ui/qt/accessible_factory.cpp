@@ -1,8 +1,8 @@
-#include "accessible_factory.h"
+#include "qt/accessible_factory.h"
 
-#include "accessible_label.h"
-#include "accessible_link.h"
-#include "clickable_label.h"
+#include "qt/accessible_label.h"
+#include "qt/accessible_link.h"
+#include "qt/clickable_label.h"
 
 #include <QAccessible>
 #include <QLabel>

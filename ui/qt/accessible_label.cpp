@@ -1,4 +1,4 @@
-#include "accessible_label.h"
+#include "qt/accessible_label.h"
 
 #include <QLabel>
 

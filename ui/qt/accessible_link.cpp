@@ -1,6 +1,6 @@
-#include "accessible_link.h"
+#include "qt/accessible_link.h"
 
-#include "clickable_label.h"
+#include "qt/clickable_label.h"
 
 AccessibleLink::AccessibleLink(ClickableLabel* label) : AccessibleLabel(label, QAccessible::Link) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessible_label.h"
+#include "qt/accessible_label.h"
 
 class ClickableLabel;
 

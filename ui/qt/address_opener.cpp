@@ -1,4 +1,4 @@
-#include "address_opener.h"
+#include "qt/address_opener.h"
 
 #include <QProcess>
 

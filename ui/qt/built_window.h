@@ -1,7 +1,7 @@
 #pragma once
 
-#include "colour_scheme.h"
-#include "window_description.h"
+#include "forms/colour_scheme.h"
+#include "forms/window_description.h"
 
 #include <QFont>
 #include <QWidget>

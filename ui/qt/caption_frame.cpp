@@ -1,7 +1,7 @@
-#include "caption_frame.h"
+#include "qt/caption_frame.h"
 
-#include "frame_caption.h"
-#include "units.h"
+#include "forms/frame_caption.h"
+#include "forms/units.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "clickable_label.h"
+#include "qt/clickable_label.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "fitted_text.h"
+#include "qt/fitted_text.h"
 
-#include "text_fit.h"
+#include "forms/text_fit.h"
 
 #include <QFontMetrics>
 #include <QLabel>

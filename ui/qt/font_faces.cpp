@@ -1,6 +1,6 @@
-#include "font_faces.h"
+#include "qt/font_faces.h"
 
-#include "native_text.h"
+#include "qt/native_text.h"
 
 #include <array>
 #include <utility>

@@ -1,10 +1,10 @@
-#include "form1_window.h"
+#include "qt/form1_window.h"
 
-#include "about_window.h"
-#include "form1_description.h"
-#include "native_text.h"
-#include "progress_window.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
+#include "qt/about_window.h"
+#include "qt/native_text.h"
+#include "qt/progress_window.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "address_opener.h"
-#include "built_window.h"
-#include "clock.h"
-#include "form1.h"
-#include "front_end.h"
+#include "behaviour/clock.h"
+#include "behaviour/form1.h"
+#include "behaviour/front_end.h"
+#include "qt/address_opener.h"
+#include "qt/built_window.h"
 
 #include <QPointer>
 #include <QWidget>

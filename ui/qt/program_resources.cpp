@@ -1,8 +1,8 @@
-#include "program_resources.h"
+#include "qt/program_resources.h"
 
-#include "native_text.h"
-#include "program_identity.h"
-#include "program_texts.h"
+#include "forms/program_identity.h"
+#include "forms/program_texts.h"
+#include "qt/native_text.h"
 
 #include <QApplication>
 #include <QImageReader>

@@ -1,7 +1,7 @@
-#include "progress_window.h"
+#include "qt/progress_window.h"
 
-#include "centre_on.h"
-#include "progress_description.h"
+#include "forms/centre_on.h"
+#include "forms/progress_description.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

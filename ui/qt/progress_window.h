@@ -1,6 +1,6 @@
 #pragma once
 
-#include "built_window.h"
+#include "qt/built_window.h"
 
 #include <QWidget>
 

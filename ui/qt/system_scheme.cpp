@@ -1,4 +1,4 @@
-#include "system_scheme.h"
+#include "qt/system_scheme.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
-#include "work_area_keeper.h"
+#include "qt/work_area_keeper.h"
 
-#include "move_inside.h"
+#include "forms/move_inside.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "about_window.h"
+#include "win32/about_window.h"
 
-#include "about_description.h"
+#include "forms/about_description.h"
 
 #include <utility>
 

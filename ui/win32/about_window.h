@@ -1,9 +1,9 @@
 #pragma once
 
-#include "about.h"
-#include "about_view.h"
-#include "address_opener.h"
-#include "described_window.h"
+#include "behaviour/about.h"
+#include "behaviour/about_view.h"
+#include "win32/address_opener.h"
+#include "win32/described_window.h"
 
 #include <functional>
 

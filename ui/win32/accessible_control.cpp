@@ -1,8 +1,8 @@
-#include "accessible_control.h"
+#include "win32/accessible_control.h"
 
-#include "library_function.h"
-#include "native_text.h"
-#include "program_resources.h"
+#include "win32/library_function.h"
+#include "win32/native_text.h"
+#include "win32/program_resources.h"
 
 #include <commctrl.h>
 

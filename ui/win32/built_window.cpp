@@ -1,16 +1,16 @@
-#include "built_window.h"
+#include "win32/built_window.h"
 
-#include "accessible_control.h"
-#include "accessible_name.h"
-#include "device_context.h"
-#include "font_faces.h"
-#include "frame_caption.h"
-#include "native_text.h"
-#include "program_resources.h"
-#include "program_texts.h"
-#include "system_scheme.h"
-#include "text_fit.h"
-#include "units.h"
+#include "forms/accessible_name.h"
+#include "forms/frame_caption.h"
+#include "forms/program_texts.h"
+#include "forms/text_fit.h"
+#include "forms/units.h"
+#include "win32/accessible_control.h"
+#include "win32/device_context.h"
+#include "win32/font_faces.h"
+#include "win32/native_text.h"
+#include "win32/program_resources.h"
+#include "win32/system_scheme.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gdi_handles.h"
-#include "readable_colours.h"
-#include "window_description.h"
+#include "forms/readable_colours.h"
+#include "forms/window_description.h"
+#include "win32/gdi_handles.h"
 
 #include <windows.h>
 

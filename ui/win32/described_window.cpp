@@ -1,12 +1,12 @@
-#include "described_window.h"
+#include "win32/described_window.h"
 
-#include "centre_on.h"
-#include "dpi_functions.h"
-#include "move_inside.h"
-#include "native_text.h"
-#include "program_resources.h"
-#include "system_scheme.h"
-#include "units.h"
+#include "forms/centre_on.h"
+#include "forms/move_inside.h"
+#include "forms/units.h"
+#include "win32/dpi_functions.h"
+#include "win32/native_text.h"
+#include "win32/program_resources.h"
+#include "win32/system_scheme.h"
 
 #include <windowsx.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "built_window.h"
-#include "native_window.h"
+#include "win32/built_window.h"
+#include "win32/native_window.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "dpi_functions.h"
+#include "win32/dpi_functions.h"
 
-#include "device_context.h"
-#include "library_function.h"
-#include "units.h"
+#include "forms/units.h"
+#include "win32/device_context.h"
+#include "win32/library_function.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "font_faces.h"
+#include "win32/font_faces.h"
 
-#include "native_text.h"
+#include "win32/native_text.h"
 
 namespace {
 

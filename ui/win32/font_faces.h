@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font_spec.h"
-#include "gdi_handles.h"
+#include "forms/font_spec.h"
+#include "win32/gdi_handles.h"
 
 #include <string>
 #include <string_view>

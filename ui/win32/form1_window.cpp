@@ -1,9 +1,9 @@
-#include "form1_window.h"
+#include "win32/form1_window.h"
 
-#include "form1_description.h"
-#include "message_loop.h"
-#include "native_text.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
+#include "win32/message_loop.h"
+#include "win32/native_text.h"
 
 #include <commctrl.h>
 

@@ -5,13 +5,13 @@
 // Form1 asks for (texts, tips, the progress and About windows, an address) is done here with the
 // Windows API and nothing more.
 
-#include "about_window.h"
-#include "address_opener.h"
-#include "clock.h"
-#include "described_window.h"
-#include "form1.h"
-#include "front_end.h"
-#include "progress_window.h"
+#include "behaviour/clock.h"
+#include "behaviour/form1.h"
+#include "behaviour/front_end.h"
+#include "win32/about_window.h"
+#include "win32/address_opener.h"
+#include "win32/described_window.h"
+#include "win32/progress_window.h"
 
 #include <memory>
 #include <string>

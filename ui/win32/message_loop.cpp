@@ -1,8 +1,8 @@
-#include "message_loop.h"
+#include "win32/message_loop.h"
 
-#include "native_text.h"
-#include "program_identity.h"
-#include "program_texts.h"
+#include "forms/program_identity.h"
+#include "forms/program_texts.h"
+#include "win32/native_text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "native_window.h"
+#include "win32/native_window.h"
 
-#include "message_loop.h"
+#include "win32/message_loop.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "program_resources.h"
+#include "win32/program_resources.h"
 
-#include "about_description.h"
-#include "library_function.h"
-#include "native_text.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/units.h"
+#include "win32/library_function.h"
+#include "win32/native_text.h"
 
 #include <commctrl.h>
 #include <objbase.h>

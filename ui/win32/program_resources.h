@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gdi_handles.h"
+#include "win32/gdi_handles.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "progress_window.h"
+#include "win32/progress_window.h"
 
-#include "progress_description.h"
+#include "forms/progress_description.h"
 
 #include <commctrl.h>
 

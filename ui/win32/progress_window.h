@@ -1,6 +1,6 @@
 #pragma once
 
-#include "described_window.h"
+#include "win32/described_window.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
-#include "run_program.h"
+#include "win32/run_program.h"
 
-#include "address_opener.h"
-#include "form1_window.h"
-#include "message_loop.h"
-#include "program_resources.h"
+#include "win32/address_opener.h"
+#include "win32/form1_window.h"
+#include "win32/message_loop.h"
+#include "win32/program_resources.h"
 
 int RunProgram(int showCommand) {
     StartProgram();

@@ -1,4 +1,4 @@
-#include "system_scheme.h"
+#include "win32/system_scheme.h"
 
 #include <windows.h>
 

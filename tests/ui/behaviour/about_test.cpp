@@ -1,6 +1,6 @@
 // The About window's behaviour: a click on the address asks the system, once, for a message to the address
 // (the one the program was configured with), encoded as a mailto URI, and leaves the window open.
-#include "about.h"
+#include "behaviour/about.h"
 #include "configured_author.h"
 #include "fake_front_end.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clock.h"
+#include "behaviour/clock.h"
 
 #include <chrono>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "about_view.h"
-#include "control_role.h"
-#include "form1.h"
-#include "front_end.h"
+#include "behaviour/about_view.h"
+#include "behaviour/form1.h"
+#include "behaviour/front_end.h"
+#include "forms/control_role.h"
 
 #include <functional>
 #include <string>

@@ -1,11 +1,11 @@
 // The main window's behaviour, whatever toolkit draws it, through a front end that writes down what it is
 // asked and a clock the test drives. The expected figures are worked out by hand or by a separate Python
 // loop of the same monthly steps in double arithmetic.
-#include "form1.h"
-#include "about.h"
+#include "behaviour/form1.h"
+#include "behaviour/about.h"
+#include "calculator/savings_plan.h"
 #include "driven_clock.h"
 #include "fake_front_end.h"
-#include "savings_plan.h"
 
 #include <gtest/gtest.h>
 

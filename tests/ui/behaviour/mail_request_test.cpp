@@ -2,7 +2,7 @@
 // characters and the delimiters that mean nothing inside an address stay, everything else goes as the
 // percent-encoded bytes of its UTF-8 form, in capital hexadecimal. The rows taken from RFC 6068's own
 // examples say so.
-#include "mail_request.h"
+#include "behaviour/mail_request.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // What screen readers call a control, the rule both front ends take: the blanks at a name's end gone
 // and nothing else of its text, accented letters included, and each control named as a person reads
 // the window.
-#include "accessible_name.h"
-#include "about_description.h"
-#include "form1_description.h"
-#include "progress_description.h"
+#include "forms/accessible_name.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/progress_description.h"
 
 #include <gtest/gtest.h>
 

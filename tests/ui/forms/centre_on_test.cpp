@@ -1,7 +1,7 @@
 // A window opened over its owner, middle on middle. The expected places are worked out by hand: the
 // progress window's frame (391 × 158 at 100 %) over the main window's (635 × 490 at 80, 11), and windows
 // larger than their owner, on a screen left of the first, and of odd sizes.
-#include "centre_on.h"
+#include "forms/centre_on.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // The windows' description against the tables of the two windows, row by row. This is the one place
 // where those tables are typed out in a test: every other window test walks the description.
-#include "about_description.h"
 #include "configured_author.h"
-#include "form1_description.h"
-#include "program_identity.h"
-#include "program_texts.h"
-#include "progress_description.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/program_identity.h"
+#include "forms/program_texts.h"
+#include "forms/progress_description.h"
+#include "forms/units.h"
 
 #include <gtest/gtest.h>
 

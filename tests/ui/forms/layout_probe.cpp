@@ -1,9 +1,9 @@
 // Prints, in pixels at 96 dots per inch, what a script needs to drive a window from outside:
 //     layout_probe Form1            -> the client area's width and height
 //     layout_probe Form1 Command1   -> the control's centre in the client area
-#include "about_description.h"
-#include "form1_description.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
 
 #include <cstdio>
 #include <string_view>

@@ -1,9 +1,9 @@
 // The rules every front end lays the windows out by: twips and points to pixels, the place of a control
 // inside nested frames, the tab order, and the shrinking of a text that would not fit.
-#include "about_description.h"
-#include "form1_description.h"
-#include "text_fit.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/text_fit.h"
+#include "forms/units.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A window's rectangle, frame included, moved into its screen's work area by the least distance. The
 // expected places are worked out by hand from the screens the windows meet: 1366 × 768 and 1280 × 1024
 // with a 40-pixel task bar at the bottom, one at the left, and a second screen to the right.
-#include "move_inside.h"
+#include "forms/move_inside.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "readable_colours.h"
-#include "about_description.h"
-#include "form1_description.h"
+#include "forms/readable_colours.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // close box destroy it, it is modeless and unowned, the program lives until it closes too, and a click
 // on the address (a press and a release on it) asks the system for a message to the configured author,
 // from the program's folder, and the address shows the focus when Tab brings it there.
-#include "about_description.h"
-#include "address_opener.h"
-#include "program_identity.h"
+#include "forms/about_description.h"
+#include "forms/program_identity.h"
+#include "qt/address_opener.h"
 #include "window_fixture.h"
 
 #include <QDir>

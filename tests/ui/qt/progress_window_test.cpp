@@ -4,7 +4,7 @@
 // and closing the main window ends the run and then the program; over an owner dragged half off the
 // screen, the progress window is moved in. The policy's every row is tested once, with a driven clock,
 // with the behaviour; this holds what the Qt windows could get wrong.
-#include "program_texts.h"
+#include "forms/program_texts.h"
 #include "window_fixture.h"
 
 #include <QElapsedTimer>

@@ -3,9 +3,9 @@
 // to the default, a high contrast black, a high contrast white or a dark one; each window must take the
 // new colours at once, keep the fixed ones, and every text's ink must stand out of the pixels right
 // around it by WCAG 2's ratio: 4.5:1, or 3:1 for text of 18 points and more.
-#include "about_description.h"
-#include "form1_description.h"
-#include "progress_description.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/progress_description.h"
 #include "window_fixture.h"
 
 #include <QGroupBox>

@@ -7,11 +7,11 @@
 // modality and the focus take part. ORVELIN_WINDOW_TEST_MAIN runs a test class on the offscreen platform,
 // unless the caller chose another, after the program's own start-up.
 
-#include "about_window.h"
 #include "driven_clock.h"
-#include "form1_window.h"
-#include "program_resources.h"
-#include "progress_window.h"
+#include "qt/about_window.h"
+#include "qt/form1_window.h"
+#include "qt/program_resources.h"
+#include "qt/progress_window.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // sees it: each control's place, font, text, colours, alignment and wrapping, each window's own values,
 // and the tab chain walked with the Tab key. The description itself is checked against the tables
 // elsewhere; here a value the Qt front end drops or changes fails.
-#include "about_description.h"
-#include "form1_description.h"
-#include "frame_caption.h"
-#include "progress_description.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/frame_caption.h"
+#include "forms/progress_description.h"
+#include "forms/units.h"
 #include "window_fixture.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "native_text.h"
+#include "win32/native_text.h"
 
 #include <gtest/gtest.h>
 

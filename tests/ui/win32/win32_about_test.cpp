@@ -2,11 +2,11 @@
 // destroys it; modeless and unowned; the picture at its own size; the address clicked with the mouse,
 // asking the shell with the program's folder, and only for a press and a release on it; the program
 // kept alive until its last window closes.
-#include "about_description.h"
-#include "mail_request.h"
-#include "program_identity.h"
-#include "program_resources.h"
-#include "units.h"
+#include "behaviour/mail_request.h"
+#include "forms/about_description.h"
+#include "forms/program_identity.h"
+#include "forms/units.h"
+#include "win32/program_resources.h"
 #include "win32_fixture.h"
 
 #include <shlwapi.h>

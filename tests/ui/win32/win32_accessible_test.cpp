@@ -2,10 +2,10 @@
 // named by the label before it, each result by its label with its figure as its value, no name ending
 // in a blank, the progress bar named by its window's text, and the address a link whose default action
 // opens it as a click does.
-#include "about_window.h"
-#include "program_identity.h"
-#include "program_resources.h"
-#include "progress_description.h"
+#include "forms/program_identity.h"
+#include "forms/progress_description.h"
+#include "win32/about_window.h"
+#include "win32/program_resources.h"
 #include "win32_fixture.h"
 
 #include <oleacc.h>

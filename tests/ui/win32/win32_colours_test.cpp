@@ -4,13 +4,13 @@
 // the screen shows them. WCAG 2 asks 4.5:1, and 3:1 for text of 18 pt (14 pt in bold) or more. In high
 // contrast every background is the system's, and elsewhere a background the windows take from the system
 // is the user's new one, so that a window that kept its old colours is seen even where they still read.
-#include "about_description.h"
-#include "form1_description.h"
-#include "frame_caption.h"
-#include "progress_description.h"
-#include "progress_window.h"
-#include "system_scheme.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/frame_caption.h"
+#include "forms/progress_description.h"
+#include "forms/units.h"
+#include "win32/progress_window.h"
+#include "win32/system_scheme.h"
 #include "win32_fixture.h"
 
 #include <commctrl.h>

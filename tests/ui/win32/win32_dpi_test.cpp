@@ -2,9 +2,9 @@
 // answers (its functions looked up here, as the system under test always has them): however few of those
 // functions the run leaves the program (--dpi-functions), the calls standing in for them must come to the
 // same, at whatever dpi the system has (tools/check_windows.sh runs these at 96 and at 144).
-#include "dpi_functions.h"
-#include "form1_description.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
+#include "win32/dpi_functions.h"
 #include "win32_fixture.h"
 
 #include <array>

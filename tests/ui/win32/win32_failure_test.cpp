@@ -6,7 +6,7 @@
 // replaced by a recorder, since a box would wait for someone to close it. The real box, and the status
 // the program ends with, are seen on orvelin.exe itself, started as a person starts it and refused its
 // main window by the same hook set for the whole session from here.
-#include "program_texts.h"
+#include "forms/program_texts.h"
 #include "win32_fixture.h"
 
 #include <commctrl.h>

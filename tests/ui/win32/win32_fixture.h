@@ -6,15 +6,15 @@
 // message loop, the mouse through the system's input) and read back as a person reads them: the text on
 // screen, the picture of the whole window, the focus.
 
-#include "address_opener.h"
-#include "clock.h"
-#include "colour.h"
-#include "device_context.h"
+#include "behaviour/clock.h"
 #include "driven_clock.h"
-#include "form1_window.h"
-#include "gdi_handles.h"
-#include "message_loop.h"
-#include "native_text.h"
+#include "forms/colour.h"
+#include "win32/address_opener.h"
+#include "win32/device_context.h"
+#include "win32/form1_window.h"
+#include "win32/gdi_handles.h"
+#include "win32/message_loop.h"
+#include "win32/native_text.h"
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // figures), and a long calculation through the real windows: its progress window shown after the quiet
 // time and advancing, the ways of cancelling it, the windows meanwhile. The rules themselves (when the
 // results empty, when progress shows, what cancelling does) are the behaviour's, tested once with it.
-#include "about_description.h"
-#include "form1_description.h"
-#include "program_resources.h"
-#include "program_texts.h"
-#include "progress_description.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/program_texts.h"
+#include "forms/progress_description.h"
+#include "forms/units.h"
+#include "win32/program_resources.h"
 #include "win32_fixture.h"
 
 #include <commctrl.h>

@@ -3,10 +3,10 @@
 // focus there, since no button of these windows is ever a default button; Tab and Shift+Tab from "OK"
 // reach the About window's address, which shows the focus and opens on Enter or Space; Enter and Escape
 // in a box do nothing; and the focus is where it was when a window is active again.
-#include "mail_request.h"
-#include "program_identity.h"
-#include "program_texts.h"
-#include "progress_description.h"
+#include "behaviour/mail_request.h"
+#include "forms/program_identity.h"
+#include "forms/program_texts.h"
+#include "forms/progress_description.h"
 #include "win32_fixture.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 // --dpi-functions=windows81 or =windows7 they run as on that system, without the dpi functions of the
 // Windows versions after it, so that the calls standing in for those are walked too. --work-area= gives
 // the work area the screen has, for the placement tests.
-#include "dpi_functions.h"
-#include "program_resources.h"
+#include "win32/dpi_functions.h"
+#include "win32/program_resources.h"
 #include "work_area_argument.h"
 
 #include <gtest/gtest.h>

@@ -5,12 +5,12 @@
 // that a colour shown under the wrong name is seen), the colour right behind a text, where the text
 // stands, the edges, the frame, the picture's size. The description itself is checked against the
 // tables elsewhere.
-#include "about_description.h"
-#include "form1_description.h"
-#include "program_texts.h"
-#include "progress_description.h"
-#include "progress_window.h"
-#include "units.h"
+#include "forms/about_description.h"
+#include "forms/form1_description.h"
+#include "forms/program_texts.h"
+#include "forms/progress_description.h"
+#include "forms/units.h"
+#include "win32/progress_window.h"
 #include "win32_fixture.h"
 
 #include <commctrl.h>

@@ -5,9 +5,9 @@
 // manager that keeps a task bar's room at the bottom of the screen: 30 and 40 pixels of a 1366 × 768
 // screen at 144 dpi (the main window's frame, 729 pixels high, fits in the first, not in the second), 40
 // of a 1280 × 1024 one at 192.
-#include "dpi_functions.h"
-#include "form1_description.h"
-#include "units.h"
+#include "forms/form1_description.h"
+#include "forms/units.h"
+#include "win32/dpi_functions.h"
 #include "win32_fixture.h"
 #include "work_area_argument.h"
 

@@ -5,9 +5,9 @@
 //     window_probe heard CONTROL   -> what a screen reader hears of it through MSAA, from this other
 //                                     process: its name, a tab, its value, in UTF-8
 // Waits up to ten seconds for the window. The answer goes to standard output; 1 when there is none.
-#include "built_window.h"
-#include "form1_description.h"
-#include "native_text.h"
+#include "forms/form1_description.h"
+#include "win32/built_window.h"
+#include "win32/native_text.h"
 
 #include <windows.h>
 
