@@ -91,7 +91,7 @@ wineserver_wait
 for functions in windows10 windows81 windows7; do
     arguments=(--gtest_filter='Win32Dpi*')
     [ "$functions" = windows10 ] || arguments+=("--dpi-functions=$functions")
-    run_tests "win32_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
+    run_tests "win32_tests_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
 done
 timeout -k 5 30 "$wineserver" -k || true
 # The windows placed on small screens where a task bar takes the bottom rows: openbox keeps that room
@@ -103,7 +103,7 @@ on_small_screen() {  # $1: the dpi of the current prefix; $2: the screen, WIDTHx
     (
         start_xvfb "$folder" "$2"
         start_openbox "$folder" "$3" 300
-        run_tests "win32_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
+        run_tests "win32_tests_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
             --gtest_filter='Win32WorkArea*' "--work-area=0,0,$width,$((height - $3))"
     )
 }

@@ -10,7 +10,7 @@
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/program_resources.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <commctrl.h>
 
