@@ -53,6 +53,7 @@ ok "it starts on Windows 7 SP1 and later: no import newer"
 
 step "tests under wine"
 wine_prefix "$out/wineprefix"
+windows_faces
 start_xvfb "$out"
 wine_limit=30 wine_run "$out/wine-version.txt" --version && cat "$out/wine-version.txt"
 # Each suite takes seconds (the windows' tests about 20 s, the longest): two minutes is a hang.
@@ -85,13 +86,14 @@ run_tests win32_tests_windows81 "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-
 run_tests win32_tests_windows7 "$out/tests/ui/win32/win32_tests.exe" en_US.UTF-8 --dpi-functions=windows7
 prefix=$WINEPREFIX
 wine_prefix "$out/wineprefix-144"
+windows_faces
 wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d 144 /f || fail "the 144 dpi setting could not be written"
 wineserver_wait
 for functions in windows10 windows81 windows7; do
     arguments=(--gtest_filter='Win32Dpi*')
     [ "$functions" = windows10 ] || arguments+=("--dpi-functions=$functions")
-    run_tests "win32_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
+    run_tests "win32_tests_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
 done
 timeout -k 5 30 "$wineserver" -k || true
 # The windows placed on small screens where a task bar takes the bottom rows: openbox keeps that room
@@ -103,13 +105,14 @@ on_small_screen() {  # $1: the dpi of the current prefix; $2: the screen, WIDTHx
     (
         start_xvfb "$folder" "$2"
         start_openbox "$folder" "$3" 300
-        run_tests "win32_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
+        run_tests "win32_tests_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
             --gtest_filter='Win32WorkArea*' "--work-area=0,0,$width,$((height - $3))"
     )
 }
 on_small_screen 144 1366x768 30
 on_small_screen 144 1366x768 40
 wine_prefix "$out/wineprefix-192"
+windows_faces
 wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
     /v LogPixels /t REG_DWORD /d 192 /f || fail "the 192 dpi setting could not be written"
 wineserver_wait

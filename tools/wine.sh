@@ -62,6 +62,22 @@ wine_prefix() {
     grep -q '"Managed"="N"' "$WINEPREFIX/user.reg" || fail "Managed=N did not reach $WINEPREFIX/user.reg"
 }
 
+# Gives the current prefix the faces of Windows that the windows are drawn in, or that could be taken for
+# them, by the faces of fonts-liberation with their widths: Liberation Sans for Arial and, the nearest,
+# for Microsoft Sans Serif; Liberation Mono for Courier New; Liberation Serif for Times New Roman. Wine
+# has none of them: it would draw each in its one sans-serif face, under that face's name, so that a
+# wrong face asked for would show as the right one does.
+windows_faces() {
+    local file=$WINEPREFIX.faces.reg
+    printf '%s\r\n' 'Windows Registry Editor Version 5.00' '' \
+        '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' '"Microsoft Sans Serif"="Liberation Sans"' \
+        '"Arial"="Liberation Sans"' '"Courier New"="Liberation Mono"' '"Times New Roman"="Liberation Serif"' >"$file"
+    run_limited 30 "$WINEPREFIX.log" "$wine" reg import "Z:${file//\//\\}" \
+        || { cat "$WINEPREFIX.log"; fail "reg import could not give $WINEPREFIX the faces of Windows"; }
+    wineserver_wait
+    grep -q '"Courier New"="Liberation Mono"' "$WINEPREFIX/user.reg" || fail "the faces of Windows did not reach $WINEPREFIX/user.reg"
+}
+
 # $1: a log file; the rest: a Windows program and its arguments, run to its end with its output in the
 # log, carriage returns taken out, within wine_limit seconds (60 unless the caller sets it). Gives the
 # program's exit status.

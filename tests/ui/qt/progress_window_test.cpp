@@ -1,10 +1,9 @@
 // A long calculation through the real windows: its progress window comes after the quiet time and not
-// long after, its bar advances, each way of cancelling reaches the run, "Annuler" answers Enter and Space,
-// the main window takes no input meanwhile yet keeps its looks, the About window stays usable,
-// and closing the main window ends the run and then the program; over an owner dragged half off the
-// screen, the progress window is moved in. The policy's every row is tested once, with a driven clock,
-// with the behaviour; this holds what the Qt windows could get wrong.
-#include "forms/program_texts.h"
+// long after, its bar advances and shows how far the run has gone, each way of cancelling reaches the
+// run, "Annuler" answers Enter and Space, the main window takes no input meanwhile yet keeps its looks,
+// the About window stays usable, and closing the main window ends the run and then the program; over an
+// owner dragged half off the screen, the progress window is moved in. The policy's every row is tested
+// once, with a driven clock, with the behaviour; this holds what the Qt windows could get wrong.
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
@@ -263,19 +262,40 @@ private slots:
     }
 
     void barFilledInProportionToTheRunDone() {
-        // A tenth of the run shows a tenth of the bar done, half of it half, the whole of it all: a bar
-        // whose range is too short would be full long before the end.
+        // A tenth of the run shows a tenth of the bar done, half of it half, the whole of it all, in the
+        // bar's 1000 steps: a bar whose range is too short would be full long before the end.
         auto* progress = new ProgressWindow(*form_, [] {});
         progress->show();
         QVERIFY(QTest::qWaitForWindowExposed(progress));
         const int width = progress->findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->width();
-        for (const auto& [done, part] : {std::pair{kProgressSteps / 10, 0.1}, std::pair{kProgressSteps / 2, 0.5},
-                                         std::pair{kProgressSteps, 1.0}}) {
+        for (const auto& [done, part] : {std::pair{100, 0.1}, std::pair{500, 0.5}, std::pair{1000, 1.0}}) {
             progress->SetProgress(done);
             const int seen = DoneWidth(*progress);
             QVERIFY2(std::abs(seen - part * width) <= width / 20.0,
                      qPrintable(QStringLiteral("%1 px of %2 done at %3").arg(seen).arg(width).arg(part)));
         }
+    }
+
+    void barFilledAsFarAsTheRunHasGone() {
+        // Half way through its months, half of the bar filled. A plan of 174 763 years, 2 097 156 months,
+        // with its first pause after a slice of 2^20 = 1 048 576 of them, 0.49999905 of the run, where the
+        // watch's timer comes.
+        EnterPlan(QStringLiteral("100"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("174763"));
+        std::optional<int> seen;
+        int width = 0;
+        WhenProgressShows(*form_, [&](ProgressWindow& progress) {
+            width = progress.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"))->width();
+            seen = DoneWidth(progress);
+            ClickOn(progress.findChild<QPushButton*>(QStringLiteral("Command1")));
+        });
+        // The timer is due before the run starts, so that the first pause lets it through.
+        QTest::qSleep(50);
+        Deadline deadline(*form_);
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        QVERIFY(seen);
+        QVERIFY2(std::abs(*seen - width / 2.0) <= width / 20.0,
+                 qPrintable(QStringLiteral("%1 px of %2 done").arg(*seen).arg(width)));
     }
 
     void overItsOwnerAndInsideTheScreen() {

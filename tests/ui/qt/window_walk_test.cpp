@@ -304,7 +304,8 @@ private slots:
             const auto format = QImage::Format_ARGB32_Premultiplied;
             QCOMPARE(cursor.pixmap().toImage().convertToFormat(format),
                      QImage(QStringLiteral(":/icons/orvelin-32.png")).convertToFormat(format));
-            QCOMPARE(cursor.hotSpot(), QPoint(kIconPointerHotspotX, kIconPointerHotspotY));
+            // Pointing with the middle of the bag's topmost row, (15, 0).
+            QCOMPARE(cursor.hotSpot(), QPoint(15, 0));
         } else {
             // Its kind's own pointer (an I-beam over a box), never the icon.
             QVERIFY(widget->cursor().shape() != Qt::BitmapCursor);

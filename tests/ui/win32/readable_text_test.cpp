@@ -11,7 +11,7 @@
 #include "forms/units.h"
 #include "win32/progress_window.h"
 #include "win32/system_scheme.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <commctrl.h>
 

@@ -8,7 +8,7 @@
 #include "forms/form1_description.h"
 #include "forms/units.h"
 #include "win32/dpi_functions.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 #include "work_area_argument.h"
 
 #include <array>

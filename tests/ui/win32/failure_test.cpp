@@ -7,7 +7,7 @@
 // the program ends with, are seen on orvelin.exe itself, started as a person starts it and refused its
 // main window by the same hook set for the whole session from here.
 #include "forms/program_texts.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <commctrl.h>
 

@@ -7,7 +7,7 @@
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
 #include "forms/progress_description.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,21 +2,23 @@
 // "Calculer", the two results read back as the window shows them (the regional separator, the text
 // conversions at the Windows boundary, the overflow message and its tooltip, the shrinking of long
 // figures), and a long calculation through the real windows: its progress window shown after the quiet
-// time and advancing, the ways of cancelling it, the windows meanwhile. The rules themselves (when the
-// results empty, when progress shows, what cancelling does) are the behaviour's, tested once with it.
+// time and advancing, its bar filled as far as the run has gone, the ways of cancelling it, the windows meanwhile. The
+// rules themselves (when the results empty, when progress shows, what cancelling does) are the behaviour's, tested once
+// with it.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/program_texts.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/program_resources.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <commctrl.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <tuple>
 
@@ -303,6 +305,35 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Win32LongRun, RequestToEndStopsTheRunAndIsLeftForTheLoop) {
     ExpectStoppedBy([](HWND) { PostQuitMessage(7); });
     EXPECT_EQ(TakeQuitRequest(), 7);
+}
+
+// Half way through its months, half of the bar filled, in the picture of the progress window. A plan of
+// 174 763 years, 2 097 156 months, with its first pause after a slice of 2^20 = 1 048 576 of them,
+// 0.49999905 of the run, where the tick of the watch comes.
+TEST_F(Win32LongRun, BarFilledAsFarAsTheRunHasGone) {
+    EnterPlan(L"100", L"0", L"1", L"174763");
+    std::optional<double> filled;
+    WhenProgressShows watch([&](HWND progress) {
+        HWND bar = ProgressControl(progress, "ProgressBar1");
+        RECT rect{};
+        GetWindowRect(bar, &rect);
+        MapWindowPoints(HWND_DESKTOP, progress, reinterpret_cast<POINT*>(&rect), 2);
+        const WindowPicture picture(progress);
+        const int middle = (rect.top + rect.bottom) / 2;
+        const int highlighted =
+            picture.Count({rect.left, middle, rect.right, middle + 1}, GetSysColor(COLOR_HIGHLIGHT));
+        filled = static_cast<double>(highlighted) / (rect.right - rect.left);
+        SendMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return true;
+    });
+    // The watch's tick is due before the run starts, so that the first pause lets it through.
+    Sleep(50);
+    const ProgressWatchdog watchdog(5000);
+    Click("Command1");
+    ASSERT_TRUE(watch.Ran());
+    EXPECT_FALSE(watchdog.Fired());
+    ASSERT_TRUE(filled);
+    EXPECT_NEAR(*filled, 0.5, 0.1);
 }
 
 TEST_F(Win32LongRun, AboutStaysUsableAndClosingEndsTheRun) {

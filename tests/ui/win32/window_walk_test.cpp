@@ -7,11 +7,10 @@
 // tables elsewhere.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
-#include "forms/program_texts.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/progress_window.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <commctrl.h>
 
@@ -150,6 +149,27 @@ PlainFace DrawnPlainly(const std::wstring& face) {
     GetTextExtentPoint32W(screen.Get(), line.c_str(), static_cast<int>(line.size()), &extent);
     return {(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0, extent.cx};
 }
+
+// The face a user of Windows sees for each face the windows are described with: "MS Sans Serif", a
+// bitmap font there, by the TrueType face that took its place in Windows 2000, "Microsoft Sans Serif";
+// Arial as it is. Nothing for a face not written here.
+std::wstring WindowsFace(std::string_view described) {
+    if (described == "MS Sans Serif") {
+        return L"Microsoft Sans Serif";
+    }
+    return described == "Arial" ? L"Arial" : L"";
+}
+
+// The pointer over the address at a dpi, as a user meets it: the 32-pixel money bag pointing with the
+// middle of its topmost row, (15, 0), grown with the dpi. At 144 dpi, 48 pixels, and 15 x 1.5 = 22.5,
+// taken to 23: the centre of pixel 15, 15.5 x 1.5 = 23.25, lies in pixel 23 (and MulDiv, like any
+// rounding of halves up, gives 23 too).
+struct IconPointer {
+    int dpi;
+    int width;
+    POINT hotspot;
+};
+constexpr IconPointer kIconPointers[] = {{96, 32, {15, 0}}, {144, 48, {23, 0}}};
 
 // The system's size for a dpi, as Windows 10 gives it: the program's own stand-in on older systems must
 // come to the same.
@@ -358,6 +378,9 @@ TEST_P(Win32Walk, EveryControlAsDescribed) {
         ASSERT_TRUE(font);
         LOGFONTW logical{};
         GetObjectW(font, sizeof logical, &logical);
+        // The face a Windows user sees for the described one, asked for by its name.
+        const std::wstring windowsFace = WindowsFace(described.font->face);
+        EXPECT_EQ(std::wstring(logical.lfFaceName), windowsFace) << described.font->face;
         // The described face, or one that the system draws in outline and that takes the same room.
         const std::wstring face = ToWide(described.font->face);
         if (std::wstring(logical.lfFaceName) != face) {
@@ -384,6 +407,9 @@ TEST_P(Win32Walk, EveryControlAsDescribed) {
         SelectObject(dc, previous);
         ReleaseDC(control, dc);
         EXPECT_TRUE(metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) << "drawn in " << ToUtf8(drawn);
+        // Drawn in that face itself, not in one the system takes for a face it lacks: Windows has both;
+        // under wine, the prefix has them by their metric twins (tools/wine.sh).
+        EXPECT_EQ(std::wstring(drawn), windowsFace) << described.font->face;
         EXPECT_NEAR(metrics.tmHeight - metrics.tmInternalLeading, -logical.lfHeight, 1) << "drawn in " << ToUtf8(drawn);
     }
 
@@ -406,15 +432,18 @@ TEST_P(Win32Walk, EveryControlAsDescribed) {
         GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
         DeleteObject(info.hbmColor);
         DeleteObject(info.hbmMask);
-        EXPECT_EQ(bitmap.bmWidth, MulDiv(32, c.dpi, kBaseDpi));
+        const auto expected = std::find_if(std::begin(kIconPointers), std::end(kIconPointers),
+                                           [&](const IconPointer& pointer) { return pointer.dpi == c.dpi; });
+        ASSERT_NE(expected, std::end(kIconPointers)) << c.dpi;
+        EXPECT_EQ(bitmap.bmWidth, expected->width);
         EXPECT_FALSE(info.fIcon);
-        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(MulDiv(kIconPointerHotspotX, c.dpi, kBaseDpi)));
-        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(MulDiv(kIconPointerHotspotY, c.dpi, kBaseDpi)));
+        EXPECT_EQ(info.xHotspot, static_cast<DWORD>(expected->hotspot.x));
+        EXPECT_EQ(info.yHotspot, static_cast<DWORD>(expected->hotspot.y));
     }
 }
 
 // Each control as drawn, in the picture of its window: its colours, the one right behind its text, its
-// edges, a frame's caption, the picture's size, the bar's fill, and where its text stands.
+// edges, a frame's caption, the picture's size, the bar's fill, where its text stands, and its face.
 TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
     const WalkCase& c = GetParam();
     const WindowDescription& description = Described(c.window);
@@ -490,8 +519,8 @@ TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
             break;
         }
         case ControlKind::ProgressBar: {
-            // Half way, half of it filled.
-            progress_->SetProgress(kProgressSteps / 2);
+            // Half way, 500 of the bar's 1000 steps, half of it filled.
+            progress_->SetProgress(500);
             const WindowPicture half(window);
             const int middleY = (rect.top + rect.bottom) / 2;
             const int filled = half.Count({rect.left, middleY, rect.right, middleY + 1}, GetSysColor(COLOR_HIGHLIGHT));
@@ -534,6 +563,23 @@ TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
             EXPECT_LT(3 * after, before);
             break;
         }
+    }
+
+    // What the face looks like: the faces of these windows give each letter its own width, so that five
+    // W's ink is several times five i's, where a typewriter face such as Courier New gives both the same
+    // room. Arial's advances, 0.944 and 0.222 of the size for W and i (0.278 for a bold i), make the W's
+    // at least 3.7 times as wide, Microsoft Sans Serif's about as much; Courier New's, 0.6 both, 1.1.
+    if (described.kind == ControlKind::Label && described.font) {
+        const auto inkWidth = [&](const wchar_t* letters) {
+            SetWindowTextW(control, letters);
+            const WindowPicture picture(window);
+            const auto ink = InkColumns(picture, rect, text, back);
+            return ink ? ink->second - ink->first + 1 : 0;
+        };
+        const int narrow = inkWidth(L"iiiii");
+        const int wide = inkWidth(L"WWWWW");
+        EXPECT_GT(narrow, 0);
+        EXPECT_GT(wide, 3 * narrow) << "iiiii " << narrow << " px, WWWWW " << wide << " px";
     }
 }
 

@@ -6,7 +6,7 @@
 #include "forms/progress_description.h"
 #include "win32/about_window.h"
 #include "win32/program_resources.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <oleacc.h>
 

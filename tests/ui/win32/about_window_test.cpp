@@ -7,7 +7,7 @@
 #include "forms/program_identity.h"
 #include "forms/units.h"
 #include "win32/program_resources.h"
-#include "win32_fixture.h"
+#include "window_fixture.h"
 
 #include <shlwapi.h>
 
