@@ -1,5 +1,6 @@
 #include "qt/program_resources.h"
 
+#include "forms/about_description.h"
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
 #include "qt/native_text.h"
@@ -59,6 +60,11 @@ QIcon LoadApplicationIcon() {
         icon.addPixmap(LoadPicture(QStringLiteral(":/icons/orvelin-%1.png").arg(size), "PNG"));
     }
     return icon;
+}
+
+QCursor MakeIconPointer() {
+    return QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"), kIconPointerHotspotX,
+                   kIconPointerHotspotY);
 }
 
 QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCursor>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -7,7 +8,7 @@
 class QApplication;
 
 // What the windows take from the program and the system: the style that honours the windows' colours,
-// the program's name and icon, the pictures built into the executable, the user's
+// the program's name and icon, the icon pointer, the pictures built into the executable, the user's
 // decimal separator and the program's own folder.
 
 // Once, before the first window.
@@ -18,6 +19,9 @@ QPixmap LoadPicture(const QString& path, const char* format);
 
 // The money bag, every window's icon.
 QIcon LoadApplicationIcon();
+
+// The money bag as a mouse pointer, pointing from the tip of the bag's tied top.
+QCursor MakeIconPointer();
 
 // The decimal separator of the user's regional settings.
 QString RegionalDecimalSeparator();
