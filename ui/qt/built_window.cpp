@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -172,8 +171,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Decoded as the window is built: the About window's picture waits until that window opens.
-        const QString file = ToQString(control.text);
-        picture->setPixmap(LoadPicture(QStringLiteral(":/") + file, QFileInfo(file).suffix().toLower().toLatin1()));
+        picture->setPixmap(LoadPicture(control.text));
         return picture;
     }
     }

@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <string_view>
+
 class QApplication;
 
 // What the windows take from the program and the system: the style that honours the windows' colours,
@@ -14,8 +16,9 @@ class QApplication;
 // Once, before the first window.
 void StartProgram(QApplication& app);
 
-// A picture of the program's resources in a known format.
-QPixmap LoadPicture(const QString& path, const char* format);
+// A picture of the resources, named as the windows' description names it ("banknote.jpg") or by its path
+// among them ("icons/orvelin-32.png"), decoded at its own size; a null pixmap when it cannot be had.
+QPixmap LoadPicture(std::string_view file);
 
 // The money bag, every window's icon.
 QIcon LoadApplicationIcon();
