@@ -1,14 +1,3 @@
-#include "qt/address_opener.h"
-#include "qt/form1_window.h"
-#include "qt/program_resources.h"
+#include "qt/run_program.h"
 
-#include <QApplication>
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    StartProgram(app);
-    Form1Window form(RegionalDecimalSeparator(), SystemAddressOpener());
-    form.show();
-    // The program ends when its last window closes, About included.
-    return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return RunProgram(argc, argv); }

@@ -1,6 +1,5 @@
 #include "qt/built_window.h"
 
-#include "forms/about_description.h"
 #include "forms/accessible_name.h"
 #include "forms/program_texts.h"
 #include "forms/readable_colours.h"
@@ -17,9 +16,7 @@
 #include "qt/work_area_keeper.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QEvent>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -119,6 +116,25 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
     widget.setPalette(palette);
 }
 
+// A described font, before any shrinking to fit; the application's own for nothing. Set in pixels at the
+// layout's own dots per inch, so that text keeps its proportion to the controls whatever the screen
+// reports; Qt scales both alike.
+QFont DescribedFont(const std::optional<FontSpec>& described) {
+    if (!described) {
+        return QApplication::font();
+    }
+    return MakeFont(*described, PointsToPixels(described->points, kBaseDpi));
+}
+
+void ShowText(QWidget& widget, const ControlDescription& control, const QString& text) {
+    auto& label = static_cast<QLabel&>(widget);
+    if (control.shrinksToFit) {
+        SetFittedText(label, text, DescribedFont(control.font));
+    } else {
+        label.setText(text);
+    }
+}
+
 QWidget* Create(const ControlDescription& control, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::Label: {
@@ -155,8 +171,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Decoded as the window is built: the About window's picture waits until that window opens.
-        const QString file = ToQString(control.text);
-        picture->setPixmap(LoadPicture(QStringLiteral(":/") + file, QFileInfo(file).suffix().toLower().toLatin1()));
+        picture->setPixmap(LoadPicture(control.text));
         return picture;
     }
     }
@@ -185,7 +200,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     }
     new WorkAreaKeeper(window);
     if (description.font) {
-        window.setFont(ToQFont(description.font));
+        window.setFont(DescribedFont(description.font));
     }
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
@@ -193,17 +208,16 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         widget->setObjectName(ToQString(control.name));
         widget->setGeometry(ToQRect(ToPixels(control.rect, kBaseDpi)));
         if (control.font) {
-            widget->setFont(ToQFont(control.font));
+            widget->setFont(DescribedFont(control.font));
         }
         widget->setFocusPolicy(TakesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {
-            SetText(*widget, control, ToQString(control.text));
+            ShowText(*widget, control, ToQString(control.text));
         }
         // A result is named by its label and says its figure as its text; a box by its label.
         widget->setAccessibleName(ToQString(AccessibleName(description, control)));
         if (control.iconPointer) {
-            widget->setCursor(QCursor(LoadPicture(QStringLiteral(":/icons/orvelin-32.png"), "PNG"),
-                                      kIconPointerHotspotX, kIconPointerHotspotY));
+            widget->setCursor(MakeIconPointer());
         }
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
@@ -241,23 +255,11 @@ QWidget* BuiltWindow::WithRole(ControlRole role) const {
     return nullptr;
 }
 
-QFont BuiltWindow::ToQFont(const std::optional<FontSpec>& described) {
-    if (!described) {
-        return QApplication::font();
-    }
-    QFont font(SystemFace(described->face));
-    // Set in pixels at the layout's own dots per inch, so that text keeps its proportion to the controls
-    // whatever the screen reports; Qt scales both alike.
-    font.setPixelSize(PointsToPixels(described->points, kBaseDpi));
-    font.setBold(described->bold);
-    return font;
-}
-
-void BuiltWindow::SetText(QWidget& widget, const ControlDescription& control, const QString& text) {
-    auto& label = static_cast<QLabel&>(widget);
-    if (control.shrinksToFit) {
-        SetFittedText(label, text, ToQFont(control.font));
-    } else {
-        label.setText(text);
+void BuiltWindow::SetText(QWidget& control, const QString& text) {
+    for (const auto& [described, widget] : controls_) {
+        if (widget == &control) {
+            ShowText(control, *described, text);
+            return;
+        }
     }
 }

@@ -3,7 +3,6 @@
 #include "forms/colour_scheme.h"
 #include "forms/window_description.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <utility>
@@ -37,10 +36,8 @@ public:
         return qobject_cast<T*>(WithRole(role));
     }
 
-    // A described font, before any shrinking to fit; the application's own for nothing.
-    static QFont ToQFont(const std::optional<FontSpec>& font);
-    // Sets a label's text in its described font, smaller only when it would not fit whole.
-    static void SetText(QWidget& widget, const ControlDescription& control, const QString& text);
+    // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
+    void SetText(QWidget& control, const QString& text);
 
 private:
     // The window and every control in the colours the scheme resolves to.

@@ -17,3 +17,10 @@ QString SystemFace(std::string_view describedFace) {
     }
     return ToQString(describedFace);
 }
+
+QFont MakeFont(const FontSpec& described, int pixels) {
+    QFont font(SystemFace(described.face));
+    font.setPixelSize(pixels);
+    font.setBold(described.bold);
+    return font;
+}

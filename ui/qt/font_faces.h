@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/font_spec.h"
+
+#include <QFont>
 #include <QString>
 
 #include <string_view>
@@ -8,3 +11,6 @@
 // Liberation Sans has their metrics, so texts keep the room the layout gives them. A face the table does
 // not know is asked for as it is, and fontconfig finds the nearest.
 QString SystemFace(std::string_view describedFace);
+
+// The described font at a character height of `pixels`.
+QFont MakeFont(const FontSpec& described, int pixels);

@@ -48,7 +48,7 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
         return;
     }
     const QString before = static_cast<QLabel*>(widget)->text();
-    BuiltWindow::SetText(*widget, *Form1Description().WithRole(role), shown);
+    controls_.SetText(*widget, shown);
     // A result keeps its label as its name; its figure is its text, and a screen reader is told it changed.
     QAccessibleTextUpdateEvent changed(widget, 0, before, shown);
     QAccessible::updateAccessibility(&changed);

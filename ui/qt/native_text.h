@@ -5,9 +5,7 @@
 #include <string>
 #include <string_view>
 
-// The description's and the behaviour's texts are UTF-8; Qt's are UTF-16.
-inline QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+// The description's and the behaviour's texts are UTF-8; Qt's are UTF-16. These two are the only crossing.
 
-inline std::string ToUtf8(const QString& text) { return text.toStdString(); }
+QString ToQString(std::string_view text);
+std::string ToUtf8(const QString& text);

@@ -1,10 +1,12 @@
 #include "qt/program_resources.h"
 
+#include "forms/about_description.h"
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
 #include "qt/native_text.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -12,6 +14,8 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QtGlobal>
+
+#include <string>
 
 namespace {
 
@@ -45,9 +49,11 @@ void StartProgram(QApplication& app) {
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(LoadApplicationIcon()); });
 }
 
-QPixmap LoadPicture(const QString& path, const char* format) {
-    // With the format fixed, Qt uses its own reader instead of loading every image plugin to ask it.
-    QImageReader reader(path, format);
+QPixmap LoadPicture(std::string_view file) {
+    // With the format fixed, from the name's suffix, Qt uses its own reader instead of loading every
+    // image plugin to ask it.
+    const QString name = ToQString(file);
+    QImageReader reader(QStringLiteral(":/") + name, QFileInfo(name).suffix().toLower().toLatin1());
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
 }
@@ -56,9 +62,13 @@ QIcon LoadApplicationIcon() {
     // Title bars and task bars take the small sizes; the larger ones come from the installed icon theme.
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64}) {
-        icon.addPixmap(LoadPicture(QStringLiteral(":/icons/orvelin-%1.png").arg(size), "PNG"));
+        icon.addPixmap(LoadPicture("icons/orvelin-" + std::to_string(size) + ".png"));
     }
     return icon;
+}
+
+QCursor MakeIconPointer() {
+    return QCursor(LoadPicture("icons/orvelin-32.png"), kIconPointerHotspotX, kIconPointerHotspotY);
 }
 
 QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }

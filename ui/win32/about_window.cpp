@@ -1,6 +1,8 @@
 #include "win32/about_window.h"
 
 #include "forms/about_description.h"
+#include "win32/native_text.h"
+#include "win32/program_resources.h"
 
 #include <utility>
 
@@ -27,7 +29,7 @@ AboutWindow::~AboutWindow() {
 void AboutWindow::Close() { DestroyWindow(hwnd_); }
 
 // On behalf of this window, which the shell's windows then belong to.
-void AboutWindow::OpenAddress(std::string_view uri) { ::OpenAddress(addressOpener_, hwnd_, uri); }
+void AboutWindow::OpenAddress(std::string_view uri) { addressOpener_(hwnd_, ToWide(uri), ProgramFolder()); }
 
 void AboutWindow::OnControl(const ControlDescription& control, int code) {
     if (control.role == ControlRole::CloseWindow && code == BN_CLICKED) {

@@ -3,17 +3,14 @@
 #include <windows.h>
 
 #include <functional>
-#include <string_view>
+#include <string>
 
-// How the program asks the system to open an address: ShellExecuteW's arguments. The program passes the
-// shell itself; the tests pass a recorder.
-using AddressOpener = std::function<void(HWND owner, const wchar_t* operation, const wchar_t* file,
-                                         const wchar_t* parameters, const wchar_t* folder, int showCommand)>;
+// How the About window's address reaches the system: the window it is opened for, which the shell's
+// windows then belong to, the URI (already a whole "mailto:" request, whole in UTF-16: an address is not
+// always in the ANSI code page) and the working folder to open it from. The program passes the system's
+// opener; the tests pass a recorder.
+using AddressOpener = std::function<void(HWND owner, const std::wstring& uri, const std::wstring& workingFolder)>;
 
-// ShellExecuteW, its result not looked at: no mail program, no message.
+// ShellExecuteW, opening the URI in a normal window; its result is not looked at: no mail program, no
+// message.
 AddressOpener SystemAddressOpener();
-
-// Asks `opener` to open `uri` (already encoded, such as MailRequest's) for the window `owner`, in a
-// normal window, with the program's own folder as working folder. The URI is passed whole, in UTF-16:
-// an address is not always in the ANSI code page.
-void OpenAddress(const AddressOpener& opener, HWND owner, std::string_view uri);

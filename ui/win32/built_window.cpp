@@ -1,20 +1,21 @@
 #include "win32/built_window.h"
 
 #include "forms/accessible_name.h"
-#include "forms/frame_caption.h"
 #include "forms/program_texts.h"
-#include "forms/text_fit.h"
 #include "forms/units.h"
 #include "win32/accessible_control.h"
+#include "win32/caption_frame.h"
+#include "win32/clickable_label.h"
 #include "win32/device_context.h"
+#include "win32/fitted_text.h"
 #include "win32/font_faces.h"
 #include "win32/native_text.h"
 #include "win32/program_resources.h"
+#include "win32/push_button.h"
 #include "win32/system_scheme.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
-#include <windowsx.h>
 
 #include <algorithm>
 
@@ -82,159 +83,6 @@ DWORD StyleOf(const ControlDescription& control) {
 
 RECT ToRect(const PixelRect& rect) { return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}; }
 
-// A frame drawn the same under every theme: an etched border from the middle of its caption down, and
-// the caption in the colours its window gives it (a themed group box would draw the theme's). The
-// subclass's data is the window's controls, whose dpi of the moment places the caption: they outlive the
-// frame, which goes with its window.
-LRESULT CALLBACK PaintFrame(HWND frame, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR built) {
-    if (message == WM_ERASEBKGND) {
-        return 1;  // the window fills the frame's inside
-    }
-    if (message != WM_PAINT) {
-        return DefSubclassProc(frame, message, wParam, lParam);
-    }
-    const PaintDc dc(frame);
-    const SelectedObject font(dc.Get(), GetWindowFont(frame));
-    auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
-        GetParent(frame), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.Get()), reinterpret_cast<LPARAM>(frame)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc.Get(), &metrics);
-    RECT border{};
-    GetClientRect(frame, &border);
-    border.top += metrics.tmHeight / 2;
-    DrawEdge(dc.Get(), &border, EDGE_ETCHED, BF_RECT);
-    // Without room for its caption's text the frame is drawn bare: nothing throws out of a window procedure.
-    std::wstring caption;
-    try {
-        caption = WindowText(frame);
-    } catch (...) {
-    }
-    SIZE extent{};
-    GetTextExtentPoint32W(dc.Get(), caption.c_str(), static_cast<int>(caption.size()), &extent);
-    const int dpi = reinterpret_cast<const BuiltWindow*>(built)->Dpi();
-    const int indent = TwipsToPixels(kFrameCaptionIndent, dpi);
-    const int padding = TwipsToPixels(kFrameCaptionPadding, dpi);
-    RECT strip{indent, 0, indent + extent.cx + 2 * padding, metrics.tmHeight};
-    FillRect(dc.Get(), &strip, brush);
-    SetBkMode(dc.Get(), TRANSPARENT);
-    TextOutW(dc.Get(), indent + padding, 0, caption.c_str(), static_cast<int>(caption.size()));
-    return 0;
-}
-
-// A push button that never becomes the default button: the dialog manager makes a button the default
-// when the tab key reaches it, and Enter would then press a button depending on how the focus got
-// there. Enter presses the focused button instead (DescribedWindow), and a thick default frame never
-// shows.
-LRESULT CALLBACK NeverDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == BM_SETSTYLE && (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
-        wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
-    }
-    return DefSubclassProc(button, message, wParam, lParam);
-}
-
-// A label that answers the mouse is clicked as a button is: pressed on it, then released on it. A
-// static control would report its click at the press, and a press that the user drags away and
-// releases elsewhere would still count.
-LRESULT CALLBACK PressAndRelease(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        SetCapture(label);
-        return 0;
-    case WM_LBUTTONUP:
-        if (GetCapture() == label) {
-            ReleaseCapture();
-            RECT area{};
-            GetClientRect(label, &area);
-            if (PtInRect(&area, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)})) {
-                SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
-                             reinterpret_cast<LPARAM>(label));
-            }
-        }
-        return 0;
-    default:
-        return DefSubclassProc(label, message, wParam, lParam);
-    }
-}
-
-bool IsPressKey(WPARAM key) { return key == VK_RETURN || key == VK_SPACE; }
-
-// The dotted rectangle around a label's one line of text, one pixel outside it and within the label, as
-// Windows marks the focus; not while the window hides the focus until the keyboard is used.
-void DrawLabelFocus(HWND label) {
-    if (SendMessageW(label, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS) {
-        return;
-    }
-    const WindowDc dc(label);
-    if (!dc.Get()) {
-        return;
-    }
-    const SelectedObject font(dc.Get(), GetWindowFont(label));
-    RECT client{};
-    GetClientRect(label, &client);
-    // Without room for the text the focus is not marked: nothing throws out of a window procedure.
-    std::wstring text;
-    try {
-        text = WindowText(label);
-    } catch (...) {
-        return;
-    }
-    SIZE extent{};
-    if (!GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent)) {
-        return;
-    }
-    // On one line, placed as the label places it.
-    const DWORD type = static_cast<DWORD>(GetWindowLongPtrW(label, GWL_STYLE)) & SS_TYPEMASK;
-    const LONG left = type == SS_CENTER  ? (client.right - extent.cx) / 2
-                      : type == SS_RIGHT ? client.right - extent.cx
-                                         : 0;
-    const RECT around{std::max<LONG>(left - 1, 0), 0, std::min<LONG>(left + extent.cx + 1, client.right),
-                      std::min<LONG>(extent.cy + 1, client.bottom)};
-    DrawFocusRect(dc.Get(), &around);
-}
-
-// A label that takes the focus is pressed as a button is, from the keyboard: Enter or Space clicks it,
-// once for each press (a key held down repeats only its WM_KEYDOWN), and it shows the focus. A click
-// gives it the focus too, as it does a button.
-LRESULT CALLBACK PressedByKeys(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    switch (message) {
-    case WM_GETDLGCODE: {
-        // The dialog manager would turn Enter into IDOK, which presses buttons only. Enter's and Space's
-        // key codes are also their characters: their key and character messages all come here.
-        const LRESULT code = DefSubclassProc(label, message, wParam, lParam);
-        const auto* pending = reinterpret_cast<const MSG*>(lParam);
-        return pending && IsPressKey(pending->wParam) ? code | DLGC_WANTMESSAGE : code;
-    }
-    case WM_KEYDOWN:
-        if (IsPressKey(wParam)) {
-            if ((lParam & (1 << 30)) == 0) {
-                SendMessageW(GetParent(label), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(label), STN_CLICKED),
-                             reinterpret_cast<LPARAM>(label));
-            }
-            return 0;
-        }
-        break;
-    case WM_LBUTTONDOWN:
-        SetFocus(label);
-        break;
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-    case WM_UPDATEUISTATE:
-        InvalidateRect(label, nullptr, TRUE);
-        break;
-    case WM_PAINT: {
-        const LRESULT painted = DefSubclassProc(label, message, wParam, lParam);
-        if (GetFocus() == label) {
-            DrawLabelFocus(label);
-        }
-        return painted;
-    }
-    default:
-        break;
-    }
-    return DefSubclassProc(label, message, wParam, lParam);
-}
-
 }  // namespace
 
 BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
@@ -265,19 +113,16 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         bool subclassed = true;
         switch (control->kind) {
         case ControlKind::Frame:
-            subclassed = SetWindowSubclass(handle, &PaintFrame, 0, reinterpret_cast<DWORD_PTR>(this));
+            subclassed = CaptionFrame::Subclass(handle, dpi_);
             break;
         case ControlKind::PushButton:
-            subclassed = SetWindowSubclass(handle, &NeverDefault, 0, 0);
+            subclassed = PushButton::Subclass(handle);
             // In the described colours, which a theme's button would not show.
             SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::Label:
             if (control->role != ControlRole::None) {
-                subclassed = SetWindowSubclass(handle, &PressAndRelease, 0, 0);
-            }
-            if (subclassed && TakesFocus(*control)) {
-                subclassed = SetWindowSubclass(handle, &PressedByKeys, 0, 0);
+                subclassed = ClickableLabel::Subclass(handle, TakesFocus(*control));
             }
             break;
         case ControlKind::EntryBox:
@@ -383,21 +228,13 @@ void BuiltWindow::SetFont(Control& control, std::wstring_view text, bool redraw)
         return;
     }
     const FontSpec& described = *control.description->font;
-    int pixels = PointsToPixels(described.points, dpi_);
-    if (control.description->shrinksToFit && !text.empty()) {
-        RECT room{};
-        GetClientRect(control.handle, &room);
-        const WindowDc dc(control.handle);
-        pixels = FittedPixelSize(pixels, [&](int size) {
-            const SelectedObject font(dc.Get(), FontOf(described, size));
-            SIZE extent{};
-            GetTextExtentPoint32W(dc.Get(), text.data(), static_cast<int>(text.size()), &extent);
-            TEXTMETRICW metrics{};
-            GetTextMetricsW(dc.Get(), &metrics);
-            return extent.cx <= room.right && metrics.tmHeight <= room.bottom;
-        });
+    const int pixels = PointsToPixels(described.points, dpi_);
+    if (control.description->shrinksToFit) {
+        const auto font = [&](int size) { return FontOf(described, size); };
+        SetFittedText(control.handle, text, font, pixels, redraw);
+    } else {
+        SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(described, pixels)), redraw);
     }
-    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(described, pixels)), redraw);
 }
 
 void BuiltWindow::Layout(int dpi) {
@@ -418,10 +255,16 @@ void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
     if (WindowText(handle) == text) {
         return;
     }
-    if (control->description->shrinksToFit) {
+    if (control->description->shrinksToFit && control->description->font) {
         SetFont(*control, text, true);
+    } else {
+        SetWindowTextW(handle, std::wstring(text).c_str());
     }
-    SetWindowTextW(handle, std::wstring(text).c_str());
+}
+
+void BuiltWindow::FollowScheme() {
+    UseScheme(ReadSystemScheme());
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void BuiltWindow::UseScheme(const ColourScheme& scheme) {

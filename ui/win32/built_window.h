@@ -39,9 +39,9 @@ public:
 
     // Moves, sizes and sets the fonts of every control for a new dpi.
     void Layout(int dpi);
-    // Every colour of the window and its controls, and their brushes, for the user's colours: the
-    // window is built with the system's scheme of the moment, and given the new one when it changes.
-    void UseScheme(const ColourScheme& scheme);
+    // Draws the window and its controls again in the user's colours, once the system says they have
+    // changed: the window is built with the system's scheme of the moment.
+    void FollowScheme();
     // WM_CTLCOLORSTATIC and WM_CTLCOLOREDIT: the control's text and background colours into `dc`; gives
     // the background brush.
     HBRUSH Colour(HDC dc, HWND control) const;
@@ -68,6 +68,8 @@ private:
         FontHandle handle;
     };
 
+    // Every colour of the window and its controls, and their brushes, for the scheme.
+    void UseScheme(const ColourScheme& scheme);
     // The brush made for `colour`, or, when the system could not make it, the device context's own brush
     // in that colour.
     static HBRUSH BrushOf(HDC dc, const BrushHandle& brush, Rgb colour);
@@ -76,6 +78,8 @@ private:
     // One font for each face, size and weight the window uses, kept while the window lives: the controls
     // share them, and a size once made is there again for the next figure that needs it.
     HFONT FontOf(const FontSpec& described, int pixels);
+    // The control's described font at the window's dpi; fitted to `text`, which it then shows, where the
+    // control shrinks its text to fit.
     void SetFont(Control& control, std::wstring_view text, bool redraw);
 
     const WindowDescription& description_;

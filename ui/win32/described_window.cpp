@@ -6,7 +6,6 @@
 #include "win32/dpi_functions.h"
 #include "win32/native_text.h"
 #include "win32/program_resources.h"
-#include "win32/system_scheme.h"
 
 #include <windowsx.h>
 
@@ -151,8 +150,7 @@ void DescribedWindow::FollowScheme() {
     if (!controls_) {
         return;
     }
-    controls_->UseScheme(ReadSystemScheme());
-    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    controls_->FollowScheme();
 }
 
 void DescribedWindow::Command(int id, HWND from, UINT code) {

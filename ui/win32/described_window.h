@@ -24,9 +24,6 @@ protected:
     // size; a resizable description adds a sizing border and the maximise box.
     bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, WindowRole role);
     BuiltWindow& OwnControls() { return *controls_; }
-    // Moves the window, frame included, into the work area of its screen by the least distance, when it
-    // is not inside already.
-    void KeepInWorkArea();
 
     // Once the controls exist, before the window is first shown.
     virtual void OnCreated() {}
@@ -43,6 +40,9 @@ private:
     // first made (or the system's, when none is described, or over its owner's middle), moved into the
     // work area when it is not inside; in the system's suggested rectangle when the dpi changes.
     void FitToDpi(int dpi, std::optional<RECT> suggested);
+    // Moves the window, frame included, into the work area of its screen by the least distance, when it
+    // is not inside already.
+    void KeepInWorkArea();
     // WM_COMMAND: from a control, or from the dialog manager for Enter and Escape.
     void Command(int id, HWND from, UINT code);
     void PressFocusedButton();

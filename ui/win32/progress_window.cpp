@@ -14,7 +14,7 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 }  // namespace
 
 ProgressWindow::ProgressWindow(HWND owner, std::function<void()> cancelRun)
-    : DescribedWindow(ProgressDescription()), owner_(owner), cancelRun_(std::move(cancelRun)) {
+    : DescribedWindow(ProgressDescription()), cancelRun_(std::move(cancelRun)) {
     if (CreateDescribed(kClassName, kStyle, owner, WindowRole::Helper)) {
         ShowWindow(hwnd_, SW_SHOW);
     }

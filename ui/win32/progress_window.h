@@ -20,6 +20,5 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    HWND owner_;
     std::function<void()> cancelRun_;
 };

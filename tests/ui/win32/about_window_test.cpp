@@ -197,11 +197,8 @@ TEST_F(Win32About, AddressOpensOnAPressAndAReleaseOnIt) {
     ASSERT_EQ(calls_.size(), 1u);
     const OpenerCall& call = calls_.front();
     EXPECT_EQ(call.owner, about->Handle());
-    EXPECT_EQ(call.operation, L"open");
     EXPECT_EQ(call.file, ToWide(MailRequest(kAuthorEmail)));
-    EXPECT_EQ(call.parameters, L"");
     EXPECT_EQ(call.folder, OwnFolder());
-    EXPECT_EQ(call.showCommand, SW_SHOWNORMAL);
     EXPECT_TRUE(IsWindowVisible(about->Handle()));
 }
 

@@ -132,8 +132,7 @@ protected:
     }
 
     void MakeForm() {
-        form_ = std::make_unique<Form1Window>(
-            ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {});
+        form_ = std::make_unique<Form1Window>(",", [](HWND, const std::wstring&, const std::wstring&) {});
     }
     // The user was told once, in the program's words, and the program is on its way to end, not with 0.
     void ExpectToldAndEnding() {
@@ -233,7 +232,7 @@ TEST_F(Win32Failure, ClassTakenByAnotherProcedureEndsTheProgram) {
 
 TEST_F(Win32Failure, ProgressWindowThatCannotBeMadeStopsTheRunAndEndsTheProgram) {
     form_ = std::make_unique<Form1Window>(
-        ",", [](HWND, const wchar_t*, const wchar_t*, const wchar_t*, const wchar_t*, int) {}, LeapingClock());
+        ",", [](HWND, const std::wstring&, const std::wstring&) {}, LeapingClock());
     ASSERT_TRUE(form_->Handle());
     form_->Show(SW_SHOWNORMAL);
     SetWindowTextW(form_->Controls().Handle("Text3"), L"1");

@@ -30,11 +30,8 @@
 // One request to open an address, as the program made it.
 struct OpenerCall {
     HWND owner = nullptr;
-    std::wstring operation;
-    std::wstring file;
-    std::wstring parameters;
+    std::wstring file;  // the URI
     std::wstring folder;
-    int showCommand = 0;
 };
 
 // A fixed colour as it is, a system colour as the user's settings have it under that name.
@@ -288,9 +285,8 @@ protected:
     void SetUp() override {
         form_ = std::make_unique<Form1Window>(
             separator_,
-            [this](HWND owner, const wchar_t* operation, const wchar_t* file, const wchar_t* parameters,
-                   const wchar_t* folder, int show) {
-                calls_.push_back({owner, operation, file, parameters, folder, show});
+            [this](HWND owner, const std::wstring& uri, const std::wstring& folder) {
+                calls_.push_back({owner, uri, folder});
             },
             clock_);
         ASSERT_TRUE(form_->Handle());
