@@ -261,6 +261,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             return;
         }
         Control built{control, handle, nullptr, nullptr, {}};
+        // Before its own behaviour is given to it, which every message to it passes through (each at the
+        // cost of a look-up of the window's properties). Not drawn yet: the window is not shown.
+        SetFont(built, text, false);
         // A control whose own behaviour cannot be given to it is a control that cannot be made.
         bool subclassed = true;
         switch (control->kind) {
@@ -268,9 +271,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             subclassed = SetWindowSubclass(handle, &PaintFrame, 0, reinterpret_cast<DWORD_PTR>(this));
             break;
         case ControlKind::PushButton:
-            subclassed = SetWindowSubclass(handle, &NeverDefault, 0, 0);
             // In the described colours, which a theme's button would not show.
             SetWindowTheme(handle, L" ", L" ");
+            subclassed = SetWindowSubclass(handle, &NeverDefault, 0, 0);
             break;
         case ControlKind::Label:
             if (control->role != ControlRole::None) {
@@ -313,8 +316,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
                              control->role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
         }
         controls_.push_back(std::move(built));
-        // Not drawn yet: the window is not shown.
-        SetFont(controls_.back(), text, false);
     }
     UseScheme(ReadSystemScheme());
     complete_ = true;
@@ -415,7 +416,7 @@ void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
         return;
     }
     // The same text again changes nothing on screen: the results are emptied at every edit.
-    if (WindowText(handle) == text) {
+    if (HasWindowText(handle, text)) {
         return;
     }
     if (control->description->shrinksToFit) {
