@@ -109,6 +109,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             return;
         }
         Control built{control, handle, nullptr, nullptr, {}};
+        // Before its own behaviour is given to it, which every message to it passes through (each at the
+        // cost of a look-up of the window's properties). Not drawn yet: the window is not shown.
+        SetFont(built, text, false);
         // A control whose own behaviour cannot be given to it is a control that cannot be made.
         bool subclassed = true;
         switch (control->kind) {
@@ -116,9 +119,10 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             subclassed = CaptionFrame::Subclass(handle, dpi_);
             break;
         case ControlKind::PushButton:
-            subclassed = PushButton::Subclass(handle);
-            // In the described colours, which a theme's button would not show.
+            // In the described colours, which a theme's button would not show; before its own behaviour,
+            // so that the theme's change passes through none.
             SetWindowTheme(handle, L" ", L" ");
+            subclassed = PushButton::Subclass(handle);
             break;
         case ControlKind::Label:
             if (control->role != ControlRole::None) {
@@ -158,8 +162,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
                              control->role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
         }
         controls_.push_back(std::move(built));
-        // Not drawn yet: the window is not shown.
-        SetFont(controls_.back(), text, false);
     }
     UseScheme(ReadSystemScheme());
     complete_ = true;
@@ -252,7 +254,7 @@ void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
         return;
     }
     // The same text again changes nothing on screen: the results are emptied at every edit.
-    if (WindowText(handle) == text) {
+    if (HasWindowText(handle, text)) {
         return;
     }
     if (control->description->shrinksToFit && control->description->font) {

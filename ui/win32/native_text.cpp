@@ -23,6 +23,13 @@ std::string ToUtf8(std::wstring_view text) {
     return utf8;
 }
 
+bool HasWindowText(HWND window, std::wstring_view text) {
+    // One more character than `text` has: a longer text fills it and differs.
+    std::wstring kept(text.size() + 2, L'\0');
+    const int length = InternalGetWindowText(window, kept.data(), static_cast<int>(kept.size()));
+    return length >= 0 && static_cast<std::size_t>(length) == text.size() && kept.compare(0, text.size(), text) == 0;
+}
+
 std::wstring WindowText(HWND window) {
     const int length = GetWindowTextLengthW(window);
     std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');

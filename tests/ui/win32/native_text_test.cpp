@@ -21,3 +21,23 @@ TEST(NativeText, EmptyStaysEmpty) {
     EXPECT_EQ(ToWide(""), L"");
     EXPECT_EQ(ToUtf8(L""), "");
 }
+
+// Read from what the system keeps for a label, without a message to it: the whole text, neither a part of
+// it nor more.
+TEST(NativeText, HasWindowTextComparesTheWholeText) {
+    HWND label = CreateWindowExW(0, L"STATIC", L"250,77", WS_POPUP, 0, 0, 100, 20, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(label, nullptr);
+    struct Case {
+        const wchar_t* text;
+        bool same;
+    };
+    for (const Case& c : {Case{L"250,77", true}, Case{L"250,7", false}, Case{L"250,770", false}, Case{L"250,78", false},
+                          Case{L"", false}}) {
+        EXPECT_EQ(HasWindowText(label, c.text), c.same) << "\"" << ToUtf8(c.text) << "\"";
+    }
+    SetWindowTextW(label, L"");
+    EXPECT_TRUE(HasWindowText(label, L""));
+    EXPECT_FALSE(HasWindowText(label, L"0"));
+    DestroyWindow(label);
+}
