@@ -18,10 +18,6 @@ DescribedWindow::~DescribedWindow() {
 
 namespace {
 
-// Asks the window, once it is on its way to the screen, for its icons: the first window does not wait for
-// them.
-constexpr UINT kSetIcons = WM_APP + 1;
-
 // The window's rectangle around a client area of the described size at the origin, for a dpi.
 RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extendedStyle, int dpi) {
     RECT frame{0, 0, TwipsToPixels(description.client.width, dpi), TwipsToPixels(description.client.height, dpi)};
@@ -74,6 +70,10 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
                    .height = frame.bottom - frame.top,
                    .owner = owner,
                    .background = nullptr,  // WM_ERASEBKGND paints it, frames included
+                   // Given to the class, the icons are there as the window is made, and wine draws them into
+                   // its X window once, not once again for each WM_SETICON.
+                   .icon = LoadSharedApplicationIcon(SystemMetricForDpi(SM_CXICON, dpi)),
+                   .smallIcon = LoadSharedApplicationIcon(SystemMetricForDpi(SM_CXSMICON, dpi)),
                    .role = role});
 }
 
@@ -138,6 +138,9 @@ void DescribedWindow::SetIcons(int dpi) {
     smallIcon_ = LoadApplicationIcon(SystemMetricForDpi(SM_CXSMICON, dpi));
     SendMessageW(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+}
+
+void DescribedWindow::SetIconPointer(int dpi) {
     for (const ControlDescription& control : description_.controls) {
         if (control.iconPointer) {
             iconPointer_ = MakeIconPointer(dpi);
@@ -186,7 +189,11 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             return -1;
         }
         FitToDpi(dpi, std::nullopt);
-        PostMessageW(hwnd_, kSetIcons, 0, 0);
+        // The class's icons are for the system's dpi; on a screen of another, its own before it shows.
+        if (dpi != SystemDpi()) {
+            SetIcons(dpi);
+        }
+        SetIconPointer(dpi);
         if (const ControlDescription* first = description_.FirstFocus()) {
             focus_ = controls_->Handle(first->name);
         }
@@ -201,12 +208,10 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         // Without a suggested rectangle, at the described place, kept inside the work area.
         FitToDpi(dpi, suggested ? std::optional<RECT>(*suggested) : std::nullopt);
         SetIcons(dpi);
+        SetIconPointer(dpi);
         InvalidateRect(hwnd_, nullptr, TRUE);
         return 0;
     }
-    case kSetIcons:
-        SetIcons(controls_->Dpi());
-        return 0;
     case WM_SYSCOLORCHANGE:
         // The common controls learn of it only from their window.
         for (HWND child = GetWindow(hwnd_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {

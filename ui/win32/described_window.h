@@ -46,8 +46,10 @@ private:
     // WM_COMMAND: from a control, or from the dialog manager for Enter and Escape.
     void Command(int id, HWND from, UINT code);
     void PressFocusedButton();
-    // The window's icons and the icon pointer, at the sizes of the dpi.
+    // The window's own icons, at the sizes of the dpi, in place of its class's.
     void SetIcons(int dpi);
+    // The icon pointer, where a control has it, at the size of the dpi.
+    void SetIconPointer(int dpi);
     // The user's colours have changed: the window and its controls take them, and are drawn again.
     void FollowScheme();
 

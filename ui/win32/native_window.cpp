@@ -45,6 +45,8 @@ bool NativeWindow::Create(const Creation& creation) {
         windowClass.hInstance = instance;
         windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         windowClass.hbrBackground = creation.background;
+        windowClass.hIcon = creation.icon;
+        windowClass.hIconSm = creation.smallIcon;
         windowClass.lpszClassName = creation.className;
         if (!RegisterClassExW(&windowClass)) {
             ReportUnbuiltWindow();

@@ -37,6 +37,9 @@ protected:
         int height;
         HWND owner;
         HBRUSH background;
+        // The class's icons, for the system's dpi: the system's own to free (LR_SHARED).
+        HICON icon;
+        HICON smallIcon;
         WindowRole role;
     };
 

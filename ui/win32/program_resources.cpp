@@ -49,6 +49,10 @@ IconHandle LoadApplicationIcon(int size) {
         static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), kIconResource, IMAGE_ICON, size, size, 0)));
 }
 
+HICON LoadSharedApplicationIcon(int size) {
+    return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), kIconResource, IMAGE_ICON, size, size, LR_SHARED));
+}
+
 IconHandle MakeIconPointer(int dpi) {
     const int size = MulDiv(kPointerSize, dpi, kBaseDpi);
     const IconHandle icon = LoadApplicationIcon(size);

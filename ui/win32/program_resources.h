@@ -17,6 +17,9 @@ void StartCom();
 
 // The money bag at a size in pixels.
 IconHandle LoadApplicationIcon(int size);
+// The same, shared: the system's own, freed with the program; for a window class, at one of the system's
+// standard sizes.
+HICON LoadSharedApplicationIcon(int size);
 
 // The money bag as a mouse pointer for a window at `dpi`, pointing from the tip of the bag's tied top.
 IconHandle MakeIconPointer(int dpi);

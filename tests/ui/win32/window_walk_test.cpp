@@ -21,6 +21,7 @@
 #include <ostream>
 #include <set>
 #include <string_view>
+#include <tuple>
 
 namespace {
 
@@ -329,10 +330,14 @@ TEST_P(Win32WindowWalk, WindowAsDescribed) {
     }
     // The described background, where no control lies.
     EXPECT_EQ(WindowPicture(window).At(2, 2), Shows(description.background));
-    // The money bag, at the system's icon sizes for the dpi.
-    for (auto [which, metric] :
-         {std::pair<WPARAM, int>{ICON_BIG, SM_CXICON}, std::pair<WPARAM, int>{ICON_SMALL, SM_CXSMICON}}) {
+    // The money bag, at the system's icon sizes for the dpi: the window's own icon, or where it has none,
+    // its class's, as the system shows it.
+    for (auto [which, metric, ofClass] : {std::tuple<WPARAM, int, int>{ICON_BIG, SM_CXICON, GCLP_HICON},
+                                          std::tuple<WPARAM, int, int>{ICON_SMALL, SM_CXSMICON, GCLP_HICONSM}}) {
         auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, which, 0));
+        if (!icon) {
+            icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, ofClass));
+        }
         ASSERT_TRUE(icon);
         ICONINFO info{};
         ASSERT_TRUE(GetIconInfo(icon, &info));
