@@ -125,7 +125,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             subclassed = PushButton::Subclass(handle);
             break;
         case ControlKind::Label:
-            if (control->role != ControlRole::None) {
+            // The address alone is clicked, as on every other system. The results answer the mouse only for
+            // their tip, which needs no subclass of theirs, and each layer costs every message to them.
+            if (control->role == ControlRole::MailAddress) {
                 subclassed = ClickableLabel::Subclass(handle, TakesFocus(*control));
             }
             break;

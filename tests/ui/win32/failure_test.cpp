@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, Win32UnbuiltMainWindow,
                          [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
 
 // A control that cannot be given its own behaviour is a control that cannot be made: push buttons and
-// frames (never a default button, the frame's caption), labels with a role (clicked on release).
+// frames (never a default button, the frame's caption); the address, clicked on release, below.
 class Win32UnsubclassedMainWindow : public Win32Failure, public testing::WithParamInterface<const wchar_t*> {};
 
 TEST_P(Win32UnsubclassedMainWindow, EndsTheProgram) {
@@ -182,7 +182,7 @@ TEST_P(Win32UnsubclassedMainWindow, EndsTheProgram) {
     ExpectToldAndEnding();
 }
 
-INSTANTIATE_TEST_SUITE_P(Refused, Win32UnsubclassedMainWindow, testing::Values(L"Button", L"Static"),
+INSTANTIATE_TEST_SUITE_P(Refused, Win32UnsubclassedMainWindow, testing::Values(L"Button"),
                          [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
 
 TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountTrue) {
@@ -209,6 +209,24 @@ TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountT
     SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
     EXPECT_EQ(TakeQuitRequest(), 0);
+}
+
+TEST_F(Win32Failure, AboutWindowWhoseAddressCannotBeClickedIsNotMade) {
+    MakeForm();
+    ASSERT_TRUE(form_->Handle());
+    form_->Show(SW_SHOWNORMAL);
+    {
+        // The main window's labels are none of them clicked: the About window's address alone is.
+        const RefusedSubclass refused(L"Static");
+        SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
+        EXPECT_GE(refused.Refused(), 1);
+    }
+    EXPECT_EQ(form_->About(), nullptr);
+    EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
+    ExpectToldAndEnding();
+    SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
 }
 
 TEST_F(Win32Failure, ClassTakenByAnotherProcedureEndsTheProgram) {
