@@ -22,7 +22,7 @@ void SetFittedText(HWND label, std::wstring_view text, const FontOfSize& font, i
         });
     }
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(font(pixels)), redraw);
-    if (WindowText(label) != text) {
+    if (!HasWindowText(label, text)) {
         SetWindowTextW(label, std::wstring(text).c_str());
     }
 }

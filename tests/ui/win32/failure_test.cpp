@@ -142,6 +142,24 @@ protected:
         EXPECT_NE(status, 99) << "the message loop would have waited for ever";
     }
 
+    // "A Propos" from a shown main window while its labels' class is refused as `Refusal` refuses it:
+    // no About window, the main window still counted, the user told and the program ending.
+    template <typename Refusal>
+    void ExpectAboutRefused() {
+        MakeForm();
+        ASSERT_TRUE(form_->Handle());
+        form_->Show(SW_SHOWNORMAL);
+        {
+            const Refusal refused(L"Static");
+            SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
+            EXPECT_GE(refused.Refused(), 1);
+        }
+        EXPECT_EQ(form_->About(), nullptr);
+        EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
+        EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
+        ExpectToldAndEnding();
+    }
+
     std::unique_ptr<Form1Window> form_;
     std::vector<std::wstring> notices_;
 };
@@ -186,19 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Refused, Win32UnsubclassedMainWindow, testing::Values(L
                          [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
 
 TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountTrue) {
-    MakeForm();
-    ASSERT_TRUE(form_->Handle());
-    form_->Show(SW_SHOWNORMAL);
-    {
-        // Its picture, made after the main window's controls.
-        const RefusedClass refused(L"Static");
-        SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
-        EXPECT_GE(refused.Refused(), 1);
-    }
-    EXPECT_EQ(form_->About(), nullptr);
-    EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
-    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
-    ExpectToldAndEnding();
+    // Its picture, made after the main window's controls.
+    ASSERT_NO_FATAL_FAILURE(ExpectAboutRefused<RefusedClass>());
     // Not counted as open: "A Propos" again makes one, which then goes with its "OK".
     SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
     ASSERT_NE(form_->About(), nullptr);
@@ -212,19 +219,8 @@ TEST_F(Win32Failure, AboutWindowThatCannotBeMadeEndsTheProgramAndLeavesTheCountT
 }
 
 TEST_F(Win32Failure, AboutWindowWhoseAddressCannotBeClickedIsNotMade) {
-    MakeForm();
-    ASSERT_TRUE(form_->Handle());
-    form_->Show(SW_SHOWNORMAL);
-    {
-        // The main window's labels are none of them clicked: the About window's address alone is.
-        const RefusedSubclass refused(L"Static");
-        SendMessageW(form_->Controls().Handle("Command2"), BM_CLICK, 0, 0);
-        EXPECT_GE(refused.Refused(), 1);
-    }
-    EXPECT_EQ(form_->About(), nullptr);
-    EXPECT_EQ(FindWindowW(L"OrvelinAbout", nullptr), nullptr);
-    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
-    ExpectToldAndEnding();
+    // The main window's labels are none of them clicked: the About window's address alone is.
+    ASSERT_NO_FATAL_FAILURE(ExpectAboutRefused<RefusedSubclass>());
     SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
     EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
 }
