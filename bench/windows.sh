@@ -13,7 +13,9 @@
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
 win=$(realpath "${1:-$root/build-windows}")
 linux=$(realpath "${2:-$root/build}")
-runs=${3:-31}
+# A round's ratio moves by about a tenth from one round to the next, most of it wine starting a process:
+# a hundred rounds put the median within about two hundredths.
+runs=${3:-101}
 if ! [[ $runs =~ ^[0-9]+$ ]] || ((runs < 2)); then fail "runs must be a number, 2 or more: $runs"; fi
 # shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
@@ -88,7 +90,7 @@ timeout -k 10 "$limit" bash -c '
     done
 ' >"$out/startup.log" 2>&1 || { cat "$out/startup.log"; fail "the start-up runs did not complete (or not within their limit)"; }
 python3 - "$times" <<'PY'
-import statistics, sys
+import random, statistics, sys
 runs = {}
 rounds = {}
 for line in open(sys.argv[1]):
@@ -110,9 +112,14 @@ for program, baseline, limit in [("orvelin", "minimal", 1.25), ("orvelin", "cont
                                  ("windows7", "minimal", 1.25), ("windows7", "controls", 1.05)]:
     # The same ratio round by round, each of the two runs taken a few seconds apart: a slower spell of the
     # machine weighs on both.
-    own = statistics.median(r[program] / r[baseline] for n, r in rounds.items() if n >= 0)
+    own = [r[program] / r[baseline] for n, r in rounds.items() if n >= 0]
+    # How far that median may be from the one of many more rounds: the middle 95 % of the medians of
+    # rounds drawn again from these at random (a bootstrap), drawn alike in every run.
+    draw = random.Random(1)
+    again = sorted(statistics.median(draw.choices(own, k=len(own))) for _ in range(2000))
     print(f"ratio: {labels[program]} / {labels[baseline]} {medians[program] / medians[baseline]:.3f} "
-          f"(goal {limit}), medians of {count} runs; median of the rounds' own ratios {own:.3f}")
+          f"(goal {limit}), medians of {count} runs; median of the rounds' own ratios "
+          f"{statistics.median(own):.3f} (95 % interval {again[50]:.3f} to {again[1949]:.3f})")
 PY
 
 echo
