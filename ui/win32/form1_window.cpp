@@ -78,8 +78,12 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
         return;
     }
     if (described->kind == ControlKind::EntryBox) {
-        // Raises the box's EN_CHANGE, as typing does.
-        SetWindowTextW(control, ToWide(text).c_str());
+        // Raises the box's EN_CHANGE, as typing does, when its text changes: the same text again is no
+        // change (the boxes are emptied as the window is made, and made empty), as on every system.
+        const std::wstring wide = ToWide(text);
+        if (!HasWindowText(control, wide)) {
+            SetWindowTextW(control, wide.c_str());
+        }
     } else {
         OwnControls().SetText(control, ToWide(text));
         // The figure is the result's value to screen readers: one that follows it is told it changed.
