@@ -51,7 +51,8 @@ public:
     // WM_DRAWITEM of a picture: its picture from the top-left corner, scaled with the dpi only, on its
     // background colour.
     void DrawPicture(const DRAWITEMSTRUCT& item) const;
-    // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
+    // Sets a control's text unless it holds it already; a label's that shrinks to fit in a smaller font
+    // only when the whole text would not fit at its own size.
     void SetText(HWND control, std::wstring_view text);
 
 private:

@@ -77,15 +77,10 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
     if (!described || !control) {
         return;
     }
-    if (described->kind == ControlKind::EntryBox) {
-        // Raises the box's EN_CHANGE, as typing does, when its text changes: the same text again is no
-        // change (the boxes are emptied as the window is made, and made empty), as on every system.
-        const std::wstring wide = ToWide(text);
-        if (!HasWindowText(control, wide)) {
-            SetWindowTextW(control, wide.c_str());
-        }
-    } else {
-        OwnControls().SetText(control, ToWide(text));
+    // A box raises its EN_CHANGE, as typing does, when its text changes; the same text again is no change
+    // (the boxes are emptied as the window is made, and made empty), as on every system.
+    OwnControls().SetText(control, ToWide(text));
+    if (described->kind != ControlKind::EntryBox) {
         // The figure is the result's value to screen readers: one that follows it is told it changed.
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     }

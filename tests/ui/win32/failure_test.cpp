@@ -81,13 +81,7 @@ public:
 private:
     using Function = BOOL(WINAPI*)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
 
-    static Function Swap(Function with) {
-        DWORD protection = 0;
-        VirtualProtect(&__imp_SetWindowSubclass, sizeof with, PAGE_READWRITE, &protection);
-        const Function before = std::exchange(__imp_SetWindowSubclass, with);
-        VirtualProtect(&__imp_SetWindowSubclass, sizeof with, protection, &protection);
-        return before;
-    }
+    static Function Swap(Function with) { return SwapImport(__imp_SetWindowSubclass, with); }
 
     static BOOL WINAPI Subclass(HWND window, SUBCLASSPROC procedure, UINT_PTR id, DWORD_PTR data) {
         wchar_t name[64] = {};
@@ -142,6 +136,13 @@ protected:
         EXPECT_NE(status, 99) << "the message loop would have waited for ever";
     }
 
+    // No main window made, none counted, the user told and the program ending.
+    void ExpectNoMainWindowAndEnding() {
+        EXPECT_EQ(form_->Handle(), nullptr);
+        EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
+        EXPECT_EQ(FindWindowW(L"OrvelinForm1", nullptr), nullptr);
+        ExpectToldAndEnding();
+    }
     // "A Propos" from a shown main window while its labels' class is refused as `Refusal` refuses it:
     // no About window, the main window still counted, the user told and the program ending.
     template <typename Refusal>
@@ -172,10 +173,7 @@ TEST_P(Win32UnbuiltMainWindow, EndsTheProgram) {
         MakeForm();
         EXPECT_EQ(refused.Refused(), 1);
     }
-    EXPECT_EQ(form_->Handle(), nullptr);
-    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
-    EXPECT_EQ(FindWindowW(L"OrvelinForm1", nullptr), nullptr);
-    ExpectToldAndEnding();
+    ExpectNoMainWindowAndEnding();
 }
 
 // The window itself, an entry box, a button or frame, a label.
@@ -194,10 +192,7 @@ TEST_P(Win32UnsubclassedMainWindow, EndsTheProgram) {
         // Screen readers' own answers for a control may be refused as well: the control works without.
         EXPECT_GE(refused.Refused(), 1);
     }
-    EXPECT_EQ(form_->Handle(), nullptr);
-    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
-    EXPECT_EQ(FindWindowW(L"OrvelinForm1", nullptr), nullptr);
-    ExpectToldAndEnding();
+    ExpectNoMainWindowAndEnding();
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, Win32UnsubclassedMainWindow, testing::Values(L"Button"),

@@ -170,13 +170,7 @@ private:
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
     }
-    static Function Swap(Function with) {
-        DWORD protection = 0;
-        VirtualProtect(&__imp_CreateSolidBrush, sizeof with, PAGE_READWRITE, &protection);
-        const Function before = std::exchange(__imp_CreateSolidBrush, with);
-        VirtualProtect(&__imp_CreateSolidBrush, sizeof with, protection, &protection);
-        return before;
-    }
+    static Function Swap(Function with) { return SwapImport(__imp_CreateSolidBrush, with); }
 
     Function saved_ = nullptr;
 };

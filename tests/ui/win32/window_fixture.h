@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // One request to open an address, as the program made it.
@@ -183,6 +184,17 @@ private:
 inline const Clock& LeapingClock() {
     static DrivenClock clock(std::chrono::hours(1));
     return clock;
+}
+
+// Puts `with` in this executable's import entry `entry`, through which the program calls a function of
+// the system's, and gives what was there: a test makes the system refuse that call, then puts it back.
+template <typename Function>
+Function SwapImport(Function& entry, Function with) {
+    DWORD protection = 0;
+    VirtualProtect(&entry, sizeof with, PAGE_READWRITE, &protection);
+    const Function before = std::exchange(entry, with);
+    VirtualProtect(&entry, sizeof with, protection, &protection);
+    return before;
 }
 
 // A window class of this thread, if one of its windows is visible.
