@@ -1,10 +1,10 @@
 // The main window of the Windows front end, driven as a person drives it: figures into the boxes,
 // "Calculer", the two results read back as the window shows them (the regional separator, the text
-// conversions at the Windows boundary, the overflow message and its tooltip, the shrinking of long
-// figures), and a long calculation through the real windows: its progress window shown after the quiet
-// time and advancing, its bar filled as far as the run has gone, the ways of cancelling it, the windows meanwhile. The
-// rules themselves (when the results empty, when progress shows, what cancelling does) are the behaviour's, tested once
-// with it.
+// conversions at the Windows boundary, the overflow message and its tooltip, shown when the pointer
+// rests on the message, the shrinking of long figures), and a long calculation through the real windows:
+// its progress window shown after the quiet time and advancing, its bar filled as far as the run has
+// gone, the ways of cancelling it, the windows meanwhile. The rules themselves (when the results empty,
+// when progress shows, what cancelling does) are the behaviour's, tested once with it.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/program_texts.h"
@@ -45,6 +45,26 @@ LONG FontHeight(HWND control) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
     return -font.lfHeight;
+}
+
+// What the tooltip shows once the pointer rests on `control`, moved there by the system's input: its text
+// as soon as it is visible, within 5 s; nothing when none shows. The pointer goes back where it was.
+std::wstring TipOnHover(HWND tooltip, HWND control) {
+    POINT before{};
+    GetCursorPos(&before);
+    const POINT centre = CentreOf(control);
+    MouseTo({centre.x - 1, centre.y});
+    MouseTo(centre);
+    std::wstring shown;
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         shown.empty() && std::chrono::steady_clock::now() < until;) {
+        Pump();
+        if (IsWindowVisible(tooltip)) {
+            shown = WindowText(tooltip);
+        }
+    }
+    MouseTo(before);
+    return shown;
 }
 
 HWND ProgressControl(HWND progress, std::string_view name) {
@@ -130,6 +150,8 @@ TEST_F(Win32Form1, OverflowShowsItsMessageAndTooltip) {
     tool.lpszText = tip;
     SendMessageW(form_->Tooltip(), TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
     EXPECT_EQ(std::wstring(tip), ToWide(kOverflowTip));
+    // And shows when the pointer rests on the message.
+    EXPECT_EQ(TipOnHover(form_->Tooltip(), Control("Label7")), ToWide(kOverflowTip));
     // The figures stay as typed, and a corrected one calculates again, with no tooltip left.
     EXPECT_EQ(Shown("Text1"), L"1e400");
     SetText("Text1", L"1e4");
