@@ -12,8 +12,6 @@ bool SystemHighContrast() {
            (settings.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-HighContrastQuery highContrastQuery = &SystemHighContrast;
-
 Rgb SystemRgb(int index) {
     const COLORREF colour = GetSysColor(index);
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
@@ -27,7 +25,5 @@ ColourScheme ReadSystemScheme() {
             .buttonFace = SystemRgb(COLOR_BTNFACE),
             .buttonText = SystemRgb(COLOR_BTNTEXT),
             .hotLight = SystemRgb(COLOR_HOTLIGHT),
-            .highContrast = highContrastQuery()};
+            .highContrast = SystemHighContrast()};
 }
-
-void UseHighContrastQuery(HighContrastQuery query) { highContrastQuery = query ? query : &SystemHighContrast; }

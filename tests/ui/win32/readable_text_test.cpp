@@ -3,14 +3,15 @@
 // when the user picks another scheme, and each text's ink is measured against the pixels around it as
 // the screen shows them. WCAG 2 asks 4.5:1, and 3:1 for text of 18 pt (14 pt in bold) or more. In high
 // contrast every background is the system's, and elsewhere a background the windows take from the system
-// is the user's new one, so that a window that kept its old colours is seen even where they still read.
+// is the user's new one and a fixed one stays, so that a window that kept its old colours is seen even
+// where they still read. Whether high contrast is on the system answers in its own structure, which offers
+// it on every standard Windows without its being on.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/frame_caption.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/progress_window.h"
-#include "win32/system_scheme.h"
 #include "window_fixture.h"
 
 #include <commctrl.h>
@@ -33,7 +34,10 @@ struct Scheme {
     std::string name;
     // Nothing: the colours the system has.
     std::optional<std::array<COLORREF, 5>> colours;
+    // Whether a high-contrast theme is on, and the flags the system answers for it: every standard
+    // Windows offers one (HCF_AVAILABLE), which is not to have it on (HCF_HIGHCONTRASTON).
     bool highContrast = false;
+    DWORD highContrastFlags = HCF_AVAILABLE;
     // The system makes no brush while the windows take the colours, as when the program has used up
     // its GDI objects: each colour must show all the same.
     bool brushesRefused = false;
@@ -49,10 +53,11 @@ const std::vector<Scheme>& Schemes() {
         {"Default", std::nullopt, false},
         {"HighContrastBlack",
          std::array<COLORREF, 5>{RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(255, 255, 0)},
-         true},
+         true, HCF_AVAILABLE | HCF_HIGHCONTRASTON},
+        // On, though the system does not say it offers it.
         {"HighContrastWhite",
          std::array<COLORREF, 5>{RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255), RGB(0, 0, 0), RGB(0, 0, 159)},
-         true},
+         true, HCF_HIGHCONTRASTON},
         {"Dark",
          std::array<COLORREF, 5>{RGB(32, 32, 32), RGB(240, 240, 240), RGB(45, 45, 48), RGB(235, 235, 235),
                                  RGB(110, 170, 255)},
@@ -60,7 +65,7 @@ const std::vector<Scheme>& Schemes() {
         {"DarkWithBrushesRefused",
          std::array<COLORREF, 5>{RGB(32, 32, 32), RGB(240, 240, 240), RGB(45, 45, 48), RGB(235, 235, 235),
                                  RGB(110, 170, 255)},
-         false, true},
+         false, HCF_AVAILABLE, true},
     };
     return schemes;
 }
@@ -146,13 +151,12 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
         reinterpret_cast<LPARAM>(&what));
 }
 
-bool HighContrastOn() { return true; }
-
 }  // namespace
 
-// The program's entry for CreateSolidBrush in this executable's import table, through which the windows
-// make their brushes.
+// The program's entries for CreateSolidBrush and SystemParametersInfoW in this executable's import table,
+// through which the windows make their brushes and ask whether a high-contrast theme is on.
 extern "C" HBRUSH(WINAPI* __imp_CreateSolidBrush)(COLORREF);
+extern "C" BOOL(WINAPI* __imp_SystemParametersInfoW)(UINT, UINT, void*, UINT);
 
 namespace {
 
@@ -173,6 +177,38 @@ private:
     static Function Swap(Function with) { return SwapImport(__imp_CreateSolidBrush, with); }
 
     Function saved_ = nullptr;
+};
+
+// While it lives, the system answers these flags when asked about high contrast, as its own structure
+// carries them (wine always answers none), and everything else as it would.
+class HighContrastAnswer {
+public:
+    explicit HighContrastAnswer(DWORD flags) {
+        flags_ = flags;
+        real_ = SwapImport(__imp_SystemParametersInfoW, &Answer);
+    }
+    ~HighContrastAnswer() { SwapImport(__imp_SystemParametersInfoW, real_); }
+    HighContrastAnswer(const HighContrastAnswer&) = delete;
+    HighContrastAnswer& operator=(const HighContrastAnswer&) = delete;
+
+private:
+    using Function = BOOL(WINAPI*)(UINT, UINT, void*, UINT);
+    static BOOL WINAPI Answer(UINT action, UINT size, void* data, UINT update) {
+        if (action != SPI_GETHIGHCONTRAST) {
+            return real_(action, size, data, update);
+        }
+        auto* settings = static_cast<HIGHCONTRASTW*>(data);
+        if (!settings || settings->cbSize != sizeof *settings) {
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return FALSE;
+        }
+        settings->dwFlags = flags_;
+        settings->lpszDefaultScheme = nullptr;
+        return TRUE;
+    }
+
+    static inline Function real_ = nullptr;
+    static inline DWORD flags_ = 0;
 };
 
 // Counts the WM_SYSCOLORCHANGE each control hears: the system tells only the top-level windows, and the
@@ -198,7 +234,7 @@ protected:
     }
     void TearDown() override {
         SetSysColors(static_cast<int>(kSchemeColours.size()), kSchemeColours.data(), saved_.data());
-        UseHighContrastQuery(nullptr);
+        highContrast_.reset();
         if (form_) {
             TellEveryWindow(WM_SYSCOLORCHANGE, 0);
             TellEveryWindow(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST);
@@ -217,11 +253,10 @@ protected:
             refused.emplace();
             EXPECT_EQ(CreateSolidBrush(RGB(1, 2, 3)), nullptr);
         }
+        // Whether high contrast is on is read from the system's own structure, as the program reads it.
+        highContrast_.emplace(scheme.highContrastFlags);
         TellEveryWindow(WM_SYSCOLORCHANGE, 0);
-        if (scheme.highContrast) {
-            UseHighContrastQuery(&HighContrastOn);
-            TellEveryWindow(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST);
-        }
+        TellEveryWindow(WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST);
         for (int i = 0; i < 4; ++i) {
             Pump();
         }
@@ -229,6 +264,7 @@ protected:
 
     std::unique_ptr<ProgressWindow> progress_;
     std::array<COLORREF, 5> saved_{};
+    std::optional<HighContrastAnswer> highContrast_;
 };
 
 TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
@@ -318,6 +354,10 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
                     << description->name << "." << control.name << ": ink " << Hex(measured.ink);
             } else if (const auto* named = std::get_if<SystemColour>(&control.backColour)) {
                 EXPECT_EQ(Hex(measured.back), Hex(ToColorRef(*named))) << description->name << "." << control.name;
+            } else if (const auto* fixed = std::get_if<Rgb>(&control.backColour)) {
+                // A fixed colour stays as described.
+                const COLORREF described = RGB(fixed->red, fixed->green, fixed->blue);
+                EXPECT_EQ(Hex(measured.back), Hex(described)) << description->name << "." << control.name;
             }
         }
     }
