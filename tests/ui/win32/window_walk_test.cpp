@@ -322,6 +322,11 @@ TEST_P(Win32WindowWalk, WindowAsDescribed) {
     // Sized by the user, and maximised, only when it is described so.
     EXPECT_EQ(FrameHits(window).count(HTRIGHT) == 1, description.resizable);
     EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & WS_MAXIMIZEBOX) != 0, description.resizable);
+    // Its title bar offers to minimise the program's own windows, each in the task bar, and not the
+    // progress window, which stands for its main window while a run lasts.
+    const bool minimisable = c.window != "Progress";
+    EXPECT_EQ(FrameHits(window).count(HTMINBUTTON) == 1, minimisable);
+    EXPECT_EQ((GetWindowLongPtrW(window, GWL_STYLE) & WS_MINIMIZEBOX) != 0, minimisable);
     if (description.position && c.dpi == kBaseDpi) {
         POINT corner{0, 0};
         ClientToScreen(window, &corner);
