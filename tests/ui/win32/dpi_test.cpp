@@ -1,13 +1,18 @@
 // The dpi the windows are built for and the sizes that follow from it, against what Windows 10 itself
 // answers (its functions looked up here, as the system under test always has them): however few of those
 // functions the run leaves the program (--dpi-functions), the calls standing in for them must come to the
-// same, at whatever dpi the system has (tools/check_windows.sh runs these at 96 and at 144).
+// same, at whatever dpi the system has (tools/check_windows.sh runs these at 96 and at 144). And on
+// Windows 8.1, a screen's dpi is its effective one, which its scale gives, not its physical one.
+#include "dpi_functions_argument.h"
 #include "forms/form1_description.h"
 #include "forms/units.h"
 #include "win32/dpi_functions.h"
 #include "window_fixture.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,6 +31,60 @@ const auto adjustWindowRectExForDpi =
 bool HasWindows10Functions() {
     return getDpiForSystem && getDpiForWindow && getSystemMetricsForDpi && adjustWindowRectExForDpi;
 }
+
+// While it lives, a function of the system's answers as `with` does: its first instructions are replaced
+// by a jump there. The program looks shcore.dll's GetDpiForMonitor up by its name, once, so that no import
+// entry of its stands for it.
+class ReplacedFunction {
+public:
+    ReplacedFunction(FARPROC function, const void* with) : code_(reinterpret_cast<unsigned char*>(function)) {
+        // mov rax (eax), with; jmp rax (eax)
+        const auto address = reinterpret_cast<std::uintptr_t>(with);
+        std::vector<unsigned char> jump =
+            sizeof address == 8 ? std::vector<unsigned char>{0x48, 0xB8} : std::vector<unsigned char>{0xB8};
+        jump.resize(jump.size() + sizeof address);
+        std::memcpy(jump.data() + jump.size() - sizeof address, &address, sizeof address);
+        jump.insert(jump.end(), {0xFF, 0xE0});
+        saved_.assign(code_, code_ + jump.size());
+        Write(jump);
+    }
+    ~ReplacedFunction() { Write(saved_); }
+    ReplacedFunction(const ReplacedFunction&) = delete;
+    ReplacedFunction& operator=(const ReplacedFunction&) = delete;
+
+private:
+    void Write(const std::vector<unsigned char>& code) {
+        DWORD protection = 0;
+        VirtualProtect(code_, code.size(), PAGE_EXECUTE_READWRITE, &protection);
+        std::memcpy(code_, code.data(), code.size());
+        VirtualProtect(code_, code.size(), protection, &protection);
+        FlushInstructionCache(GetCurrentProcess(), code_, code.size());
+    }
+
+    unsigned char* code_;
+    std::vector<unsigned char> saved_;
+};
+
+// A screen at 175 %, 168 dpi, whose panel has 113 dots per physical inch (angular) and 109 along its
+// rows (raw): each kind of dpi its own, none the system's at 96 or 144.
+constexpr UINT kEffective = 168;
+HRESULT WINAPI ScreenDpi(HMONITOR, int type, UINT* x, UINT* y) {
+    constexpr std::array<UINT, 3> kByType{kEffective, 113, 109};  // MDT_EFFECTIVE, _ANGULAR, _RAW_DPI
+    if (type < 0 || type >= static_cast<int>(kByType.size()) || !x || !y) {
+        return E_INVALIDARG;
+    }
+    *x = *y = kByType[static_cast<std::size_t>(type)];
+    return S_OK;
+}
+
+// While it lives, the program has Windows 8.1's dpi functions and no later ones.
+class AsOnWindows81 {
+public:
+    AsOnWindows81() { UseDpiFunctionsOf(DpiFunctionsOf::Windows81); }
+    ~AsOnWindows81() { UseDpiFunctionsOf(GivenDpiFunctions()); }
+    AsOnWindows81(const AsOnWindows81&) = delete;
+    AsOnWindows81& operator=(const AsOnWindows81&) = delete;
+};
 
 }  // namespace
 
@@ -49,6 +108,29 @@ TEST_F(Win32Dpi, MainWindowIsBuiltForItsScreensDpi) {
     const PixelRect expected = ToPixels(Form1Description().InClientArea(box), dpi);
     EXPECT_EQ(place.left, expected.left);
     EXPECT_EQ(place.right - place.left, expected.width);
+}
+
+TEST_F(Win32Dpi, OnWindows81TheMainWindowTakesItsScreensEffectiveDpi) {
+    HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+    ASSERT_TRUE(shcore);
+    const ReplacedFunction replaced(GetProcAddress(shcore, "GetDpiForMonitor"),
+                                    reinterpret_cast<const void*>(&ScreenDpi));
+    {
+        const AsOnWindows81 windows81;
+        form_.reset();
+        Pump();
+        TakeQuitRequest();
+        form_ = std::make_unique<Form1Window>(",", [](HWND, const std::wstring&, const std::wstring&) {});
+        form_->Show(SW_SHOWNORMAL);
+        Pump();
+    }
+    HWND window = form_->Handle();
+    ASSERT_TRUE(window);
+    EXPECT_EQ(form_->Controls().Dpi(), static_cast<int>(kEffective));
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, TwipsToPixels(Form1Description().client.width, kEffective));
+    EXPECT_EQ(client.bottom, TwipsToPixels(Form1Description().client.height, kEffective));
 }
 
 TEST(Win32DpiSizes, SystemSizesForEveryDpiAsWindows10GivesThem) {

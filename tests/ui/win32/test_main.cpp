@@ -2,7 +2,7 @@
 // --dpi-functions=windows81 or =windows7 they run as on that system, without the dpi functions of the
 // Windows versions after it, so that the calls standing in for those are walked too. --work-area= gives
 // the work area the screen has, for the placement tests.
-#include "win32/dpi_functions.h"
+#include "dpi_functions_argument.h"
 #include "win32/program_resources.h"
 #include "work_area_argument.h"
 
@@ -16,9 +16,9 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--dpi-functions=windows81") {
-            UseDpiFunctionsOf(DpiFunctionsOf::Windows81);
+            GivenDpiFunctions() = DpiFunctionsOf::Windows81;
         } else if (argument == "--dpi-functions=windows7") {
-            UseDpiFunctionsOf(DpiFunctionsOf::Windows7);
+            GivenDpiFunctions() = DpiFunctionsOf::Windows7;
         } else if (RECT area{}; std::sscanf(argv[i], "--work-area=%ld,%ld,%ld,%ld", &area.left, &area.top, &area.right,
                                             &area.bottom) == 4) {
             GivenWorkArea() = area;
@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    UseDpiFunctionsOf(GivenDpiFunctions());
     StartProgram();
     return RUN_ALL_TESTS();
 }
