@@ -1,7 +1,7 @@
 // The About window on Windows, through the real windows: "A Propos" opens one, brings it forward, "OK"
 // destroys it; modeless and unowned; the picture at its own size; the address clicked with the mouse,
-// asking the shell with the program's folder, and only for a press and a release on it; the program
-// kept alive until its last window closes.
+// asking the shell with the program's folder, and only for a press and a release on it, the focus then
+// on it; the program kept alive until its last window closes.
 #include "behaviour/mail_request.h"
 #include "forms/about_description.h"
 #include "forms/program_identity.h"
@@ -199,7 +199,14 @@ TEST_F(Win32About, AddressOpensOnAPressAndAReleaseOnIt) {
     EXPECT_EQ(call.owner, about->Handle());
     EXPECT_EQ(call.file, ToWide(MailRequest(kAuthorEmail)));
     EXPECT_EQ(call.folder, OwnFolder());
-    EXPECT_TRUE(IsWindowVisible(about->Handle()));
+    HWND window = about->Handle();
+    EXPECT_TRUE(IsWindowVisible(window));
+    // The focus is on the address it clicked, as on a link, not left on "OK": Enter then asks again and
+    // closes nothing.
+    EXPECT_EQ(GetFocus(), address);
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(calls_.size(), 2u);
 }
 
 TEST_F(Win32About, NoMailProgramLeavesTheWindowOpen) {
