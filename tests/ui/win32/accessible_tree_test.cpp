@@ -1,7 +1,7 @@
 // What a screen reader reads of the Windows windows through MSAA, as it asks for them: each entry box
 // named by the label before it, each result by its label with its figure as its value, no name ending
-// in a blank, the progress bar named by its window's text, and the address a link whose default action
-// opens it as a click does.
+// in a blank, the progress bar named by its window's text, and the address a link, said to be linked,
+// whose default action opens it as a click does.
 #include "forms/program_identity.h"
 #include "forms/progress_description.h"
 #include "win32/about_window.h"
@@ -11,6 +11,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <ios>
 #include <vector>
 
 namespace {
@@ -18,6 +19,7 @@ namespace {
 struct Heard {
     std::wstring name;
     LONG role = 0;
+    LONG state = 0;
     std::wstring value;
     std::wstring defaultAction;
 };
@@ -56,6 +58,10 @@ Heard Hear(HWND control) {
     VARIANT role{};
     if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) {
         heard.role = role.lVal;
+    }
+    VARIANT state{};
+    if (SUCCEEDED(accessible->get_accState(self, &state)) && state.vt == VT_I4) {
+        heard.state = state.lVal;
     }
     text = nullptr;
     if (accessible->get_accValue(self, &text) == S_OK) {
@@ -168,7 +174,11 @@ TEST_F(Win32Accessible, AddressIsALinkWhoseDefaultActionOpensIt) {
     HWND address = about->Controls().Handle("Label5");
     const std::wstring email = ToWide(kAuthorEmail);
     ExpectHeard(address, {"Label5", L"Écrire à " + email, ROLE_SYSTEM_LINK, L""});
-    EXPECT_FALSE(Hear(address).defaultAction.empty());
+    // Said to be a link, and one that takes the focus.
+    const Heard heard = Hear(address);
+    EXPECT_TRUE(heard.state & STATE_SYSTEM_LINKED) << std::hex << heard.state;
+    EXPECT_TRUE(heard.state & STATE_SYSTEM_FOCUSABLE) << std::hex << heard.state;
+    EXPECT_FALSE(heard.defaultAction.empty());
     IAccessible* accessible = AccessibleOf(address);
     ASSERT_NE(accessible, nullptr);
     VARIANT self{};
