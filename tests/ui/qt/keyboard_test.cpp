@@ -91,10 +91,10 @@ private slots:
         int held = 0;
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
             for (bool repeat : {false, true, true}) {
-                QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(), repeat);
+                QKeyEvent press(QEvent::KeyPress, key, ModifiersOf(key), QString(), repeat);
                 QCoreApplication::sendEvent(about->windowHandle(), &press);
             }
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+            QKeyEvent release(QEvent::KeyRelease, key, ModifiersOf(key));
             QCoreApplication::sendEvent(about->windowHandle(), &release);
             ++held;
             QCOMPARE(requests_.size(), held);

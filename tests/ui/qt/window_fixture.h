@@ -44,8 +44,12 @@ inline void ClickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, point);
 }
 
-// A key pressed and released in `window`, reaching whichever of its controls has the focus.
-inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key); }
+// A key pressed and released in `window`, reaching whichever of its controls has the focus, as the
+// keyboard gives it: Enter, which the keypad alone has, comes with the keypad's modifier.
+inline Qt::KeyboardModifiers ModifiersOf(Qt::Key key) {
+    return key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+}
+inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key, ModifiersOf(key)); }
 
 struct AddressRequest {
     QString uri;
