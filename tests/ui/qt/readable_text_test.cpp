@@ -1,8 +1,9 @@
 // Every text of the windows readable in the user's colours, as a person sees it: the main window with a
 // plan calculated, the About window and the progress window are open when the desktop's palette changes
-// to the default, a high contrast black, a high contrast white or a dark one; each window must take the
-// new colours at once, keep the fixed ones, and every text's ink must stand out of the pixels right
-// around it by WCAG 2's ratio: 4.5:1, or 3:1 for text of 18 points and more.
+// to the default, a high contrast black, a high contrast white, a dark one or one whose colours each have
+// three channels of their own; each window must take the new colours at once, keep the fixed ones, and
+// every text's ink must stand out of the pixels right around it by WCAG 2's ratio: 4.5:1, or 3:1 for text
+// of 18 points and more.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/progress_description.h"
@@ -75,6 +76,8 @@ const Scheme kSchemes[] = {
     {"high contrast white", {255, 255, 255}, {255, 255, 255}, {0, 0, 0}, {0, 0, 159}, {55, 0, 110}, {255, 255, 255}},
     // A dim one: its grey text reaches only 4.2:1 on its faces, enough for large text alone.
     {"dark", {60, 60, 60}, {45, 45, 45}, {160, 160, 160}, {100, 160, 255}, {42, 130, 218}, {255, 255, 255}},
+    // Every colour with three channels of its own, so that one read in place of another shows.
+    {"coloured", {214, 228, 242}, {255, 250, 236}, {26, 38, 64}, {0, 84, 170}, {40, 110, 200}, {255, 255, 255}},
 };
 
 const Scheme& SchemeNamed(const QString& name) {
@@ -314,7 +317,7 @@ private slots:
         QStringList columns;
         for (const QString& column :
              {QStringLiteral("default"), QStringLiteral("high contrast black"), QStringLiteral("high contrast white"),
-              QStringLiteral("dark"), QStringLiteral("desktop")}) {
+              QStringLiteral("dark"), QStringLiteral("coloured"), QStringLiteral("desktop")}) {
             if (std::any_of(measured.begin(), measured.end(),
                             [&](const auto& text) { return text.second.count(column) > 0; })) {
                 columns << column;
