@@ -2,9 +2,10 @@
 # Checks the Linux package of a built tree (first argument, default build): the desktop entry and the
 # AppStream metainfo CMake configured validate cleanly, the changelog's newest entry and the metainfo's
 # newest release are the project's version, "cmake --install" and the .deb put every file in its place,
-# the manual page formats without a warning, lintian finds nothing to warn about, and the installed
-# /usr/bin/orvelin opens its "Orvelin" window under Xvfb and on a Wayland compositor with no X server
-# (weston). The package is removed again at the end.
+# the installed desktop entry starts the installed program with no terminal and names an icon the
+# package installs, the manual page formats without a warning, lintian finds nothing to warn about, and
+# the installed /usr/bin/orvelin opens its "Orvelin" window under Xvfb and on a Wayland compositor with
+# no X server (weston). The package is removed again at the end.
 set -euo pipefail
 
 requested_build=$(realpath -m "${1:-$(dirname "${BASH_SOURCE[0]}")/../build}")
@@ -50,6 +51,42 @@ check_tree() {
         [ "$dims" = "${size}x$size" ] || fail "$file is $dims, not ${size}x$size"
     done
     ok "all ${#expected[@]} files in place under $root/usr, icons of the right sizes"
+    check_desktop_entry "$root"
+}
+
+# $1: a root folder holding usr/; checks what the menus take from the installed desktop entry, which
+# desktop-file-validate accepts whatever it says: an application shown in the menus, that opens no
+# terminal beside it, started by the installed program's name, with an icon the package installs.
+check_desktop_entry() {
+    local root=$1 entry=$1/usr/share/applications/$app_id.desktop
+    # The keys of the entry's own group, not of its actions.
+    local keys
+    keys=$(awk '/^\[/ { group = $0; next } group == "[Desktop Entry]" && /^[A-Za-z0-9-]+=/' "$entry")
+    entry_key() { sed -n "s/^$1=//p" <<<"$keys"; }
+    [ "$(entry_key Type)" = Application ] || fail "$entry: Type is \"$(entry_key Type)\", not Application"
+    # A terminal opened beside the program; an entry the menus leave out.
+    local flag
+    for flag in Terminal NoDisplay Hidden; do
+        case $(entry_key "$flag") in
+        "" | false) ;;
+        *) fail "$entry: $flag=$(entry_key "$flag"), where it must be false or absent" ;;
+        esac
+    done
+    local program
+    read -r program _ <<<"$(entry_key Exec)"
+    [ "$program" = orvelin ] || [ "$program" = /usr/bin/orvelin ] \
+        || fail "$entry: Exec starts \"$program\", not the installed orvelin"
+    local icon icons=()
+    icon=$(entry_key Icon)
+    case $icon in
+    "" | */*) fail "$entry: Icon is \"$icon\", not the name of a theme icon" ;;
+    esac
+    shopt -s nullglob
+    icons=("$root"/usr/share/icons/hicolor/*/apps/"$icon".{png,svg})
+    shopt -u nullglob
+    [ ${#icons[@]} -gt 0 ] \
+        || fail "$entry: Icon=$icon names no icon the package installs under /usr/share/icons/hicolor/*/apps/"
+    ok "its desktop entry: an application in the menus, with no terminal, started as $program, its icon $icon in ${#icons[@]} files"
 }
 
 step "build folder $build"
