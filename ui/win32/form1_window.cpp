@@ -77,8 +77,8 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
     if (!described || !control) {
         return;
     }
-    // A box raises its EN_CHANGE, as typing does, when its text changes; the same text again is no change
-    // (the boxes are emptied as the window is made, and made empty), as on every system.
+    // A box raises its EN_CHANGE, as typing does, when its text changes; the text it shows already, typed
+    // or set, is no change and raises none, as on every system.
     OwnControls().SetText(control, ToWide(text));
     if (described->kind != ControlKind::EntryBox) {
         // The figure is the result's value to screen readers: one that follows it is told it changed.

@@ -125,6 +125,24 @@ private slots:
         QCOMPARE(Shown("Label7"), QStringLiteral("350"));
     }
 
+    // What Form1 sets through its front end replaces what was typed, and the box reports the change as
+    // typing does; the text the box shows already is no change.
+    void setTextReplacesTypedTextAndReportsOnlyAChange() {
+        EnterPlan(QString(), "12", "10", "1");
+        Type("Text1", "100");
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("100"));
+        Click("Command1");
+        const QString result = QStringLiteral("250") + ExpectedSeparator() + QStringLiteral("7758");
+        QCOMPARE(Shown("Label7"), result);
+        FrontEnd& frontEnd = *form_;
+        frontEnd.SetText(ControlRole::CapitalInput, "100");
+        QCOMPARE(Shown("Label7"), result);
+        frontEnd.SetText(ControlRole::CapitalInput, "");
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(Shown("Label7"), QString());
+        QCOMPARE(Shown("Label10"), QString());
+    }
+
     // A screen reader says a result's label as its name, then its figure, the Text interface's text.
     void resultsSpeakTheirFigures() {
         EnterPlan("100", "0", "10", "1");

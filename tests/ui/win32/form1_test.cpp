@@ -117,6 +117,29 @@ TEST_F(Win32Form1, KeysTypedIntoABoxAreEdits) {
     EXPECT_EQ(Shown("Label7"), L"");
 }
 
+// What Form1 sets through its front end replaces what was typed, and the box reports the change as typing
+// does; the text the box shows already is no change.
+TEST_F(Win32Form1, SetTextReplacesTypedTextAndReportsOnlyAChange) {
+    EnterPlan(L"", L"12", L"10", L"1");
+    SetFocus(Control("Text1"));
+    // The virtual keys of the digits are their characters.
+    for (const wchar_t digit : std::wstring_view(L"100")) {
+        PressKey(digit);
+    }
+    ASSERT_EQ(Shown("Text1"), L"100");
+    Click("Command1");
+    ASSERT_EQ(Shown("Label7"), L"250,7758");
+    FrontEnd& frontEnd = *form_;
+    frontEnd.SetText(ControlRole::CapitalInput, "100");
+    Pump();
+    EXPECT_EQ(Shown("Label7"), L"250,7758");
+    frontEnd.SetText(ControlRole::CapitalInput, "");
+    Pump();
+    EXPECT_EQ(Shown("Text1"), L"");
+    EXPECT_EQ(Shown("Label7"), L"");
+    EXPECT_EQ(Shown("Label10"), L"");
+}
+
 TEST_F(Win32Form1, OverflowShowsItsMessageAndTooltip) {
     EnterPlan(L"1e400", L"0", L"0", L"1");
     Click("Command1");
