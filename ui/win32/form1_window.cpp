@@ -1,6 +1,7 @@
 #include "win32/form1_window.h"
 
 #include "forms/form1_description.h"
+#include "forms/program_identity.h"
 #include "forms/units.h"
 #include "win32/message_loop.h"
 #include "win32/native_text.h"
@@ -33,7 +34,10 @@ Form1Window::Form1Window(std::string decimalSeparator, AddressOpener addressOpen
     : DescribedWindow(Form1Description()),
       addressOpener_(std::move(addressOpener)),
       form1_(*this, clock, std::move(decimalSeparator)) {
-    CreateDescribed(kClassName, kStyle, nullptr, WindowRole::Program);
+    // There is no program without it.
+    if (!CreateDescribed(kClassName, kStyle, nullptr, WindowRole::Program)) {
+        ReportUnbuiltWindow();
+    }
 }
 
 Form1Window::~Form1Window() {
@@ -160,6 +164,11 @@ bool Form1Window::CreateAbout() {
 void Form1Window::AboutGone() {
     goneAbout_ = std::move(about_);
     form1_.About_Unload();
+}
+
+void Form1Window::TellUser(std::string_view text) {
+    // Owned by this window, which takes no input until the box is closed; the other windows go on.
+    MessageBoxW(hwnd_, ToWide(text).c_str(), ToWide(kProgramName).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void Form1Window::RaiseAbout() {
