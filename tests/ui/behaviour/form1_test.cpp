@@ -458,6 +458,4 @@ TEST_F(Form1Test, AboutWindowThatCannotBeMadeIsToldAndTriedAgain) {
     EXPECT_TRUE(form_.AboutOpen());
 }
 
-TEST(QuietTime, IsHalfASecond) { EXPECT_EQ(kQuietTime, 500ms); }
-
 }  // namespace

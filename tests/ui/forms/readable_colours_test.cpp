@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,8 @@ struct RatioCase {
     Rgb second;
     double ratio;
 };
+
+void PrintTo(const RatioCase& row, std::ostream* out) { *out << row.name; }
 
 class ContrastRatioTest : public testing::TestWithParam<RatioCase> {};
 

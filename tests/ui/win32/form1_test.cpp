@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -54,7 +55,7 @@ HWND ProgressControl(HWND progress, std::string_view name) {
 }  // namespace
 
 class Win32WorkedResults : public Form1Fixture,
-                           public testing::WithParamInterface<std::tuple<WorkedCase, const char*>> {
+                           public testing::WithParamInterface<std::tuple<WorkedCase, std::string>> {
 protected:
     Win32WorkedResults() : Form1Fixture(std::get<1>(GetParam())) {}
 };
@@ -87,8 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    L"1\x00A0"
                                    L"5",
                                    L"0", L"0", L"0", L"1", L"0"}),
-        testing::Values(".", ",")),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& row) {
+        testing::Values(std::string("."), std::string(","))),
+    [](const testing::TestParamInfo<std::tuple<WorkedCase, std::string>>& row) {
         return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
     });
 
