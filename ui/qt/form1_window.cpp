@@ -74,8 +74,6 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
 }
 
 bool Form1Window::ShowProgress() {
-    // A widget cannot fail to be made short of memory running out, which throws; its window on the
-    // screen can be refused by the window system.
     // This window's input held back for the run by hand rather than by Qt's modality, which would also
     // drop the close that the window manager sends when the user closes this window during a run; and
     // rather than by disabling, which would turn every control grey for the run. Watched at the
@@ -83,6 +81,8 @@ bool Form1Window::ShowProgress() {
     qApp->installEventFilter(this);
     progress_ = new ProgressWindow(*this, [this] { form1_.CancelRun(); });
     progress_->show();
+    // A widget cannot fail to be made short of memory running out, which throws; its window on the
+    // screen can be refused by the window system, and Qt goes on without it.
     if (!BuiltWindow::MadeOnScreen(*progress_)) {
         qApp->removeEventFilter(this);
         delete std::exchange(progress_, nullptr);
