@@ -34,7 +34,7 @@ void TypeInto(SavingsPlan& plan, PlanBox box, const std::string& text) {
     }
 }
 
-class WorkedResultsTest : public testing::TestWithParam<std::tuple<WorkedCase, const char*>> {};
+class WorkedResultsTest : public testing::TestWithParam<std::tuple<WorkedCase, std::string>> {};
 
 TEST_P(WorkedResultsTest, TypedFiguresGiveTheResultTexts) {
     const auto& [c, separator] = GetParam();
@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      // A fused multiply-add in the loop would end at ...1903.
                                      WorkedCase{"SeparateRounding", "12345000000", "3", "333.33", "5",
                                                 "14340181104.1902", "1995160771.0602"}),
-                     testing::Values(".", ",")),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& row) {
+                     testing::Values(std::string("."), std::string(","))),
+    [](const testing::TestParamInfo<std::tuple<WorkedCase, std::string>>& row) {
         return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
     });
 

@@ -43,6 +43,7 @@ void Form1::Command1_Click() {
     closing_ = false;
     const auto start = clock_.Now();
     bool progressShown = false;
+    bool progressRefused = false;
     bool endAsked = false;
     // A short plan runs straight through; a long one shows how far it has got once the quiet time is over.
     plan_.CalculatePlan([&](double fraction) {
@@ -52,6 +53,7 @@ void Form1::Command1_Click() {
             }
             // A run that can neither be seen nor cancelled is not let go on: it stops as a cancelled one.
             if (!frontEnd_.ShowProgress()) {
+                progressRefused = true;
                 return false;
             }
             progressShown = true;
@@ -72,11 +74,15 @@ void Form1::Command1_Click() {
     }
     // A stopped run leaves both results empty.
     ShowResults();
+    if (progressRefused) {
+        frontEnd_.TellUser(kUnbuiltProgressText);
+    }
 }
 
 void Form1::Command2_Click() {
     // A window that could not be made is not counted: the next "A Propos" tries again.
     if (!aboutOpen_ && !frontEnd_.CreateAbout()) {
+        frontEnd_.TellUser(kUnbuiltAboutText);
         return;
     }
     aboutOpen_ = true;

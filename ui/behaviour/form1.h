@@ -30,10 +30,12 @@ public:
     // The whole text of the entry box of that role, after each change.
     void Text_Change(ControlRole box, std::string_view text);
     // "Calculer". A progress window that cannot be made, or the program asked to end during the run,
-    // stops the run as "Annuler" does: both results empty, the main window usable.
+    // stops the run as "Annuler" does: both results empty, the main window usable; the user is told
+    // of the progress window.
     void Command1_Click();
     // "A Propos": the single About window, made when there is none, brought forward. One that could not
-    // be made is not open, and the next "A Propos" tries again.
+    // be made is not open: the user is told, the main window goes on as it was, and the next "A Propos"
+    // tries again.
     void Command2_Click();
     // "Annuler", Escape or the close box of the progress window.
     void CancelRun();

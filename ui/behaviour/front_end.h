@@ -6,8 +6,10 @@
 
 // What the main window's behaviour asks of a window toolkit, and all it asks: each front end implements
 // it in a few lines with its own windows. Controls are known by role, texts are UTF-8. Whether a window
-// could be made, and whether the program is asked to end, is reported back; what follows is Form1's to
-// decide.
+// could be made, and whether the program is asked to end, is reported back and nothing else is done about
+// it: what follows is Form1's to decide. Only the main window's own failure is the front end's, as there
+// is no Form1 without it: the user is told kUnbuiltWindowText and the program ends with
+// kUnbuiltWindowStatus.
 //
 // In return a front end tells its Form1, as they happen:
 // - Form1::Form_Load once, before the main window first shows;
@@ -49,4 +51,8 @@ public:
     virtual bool CreateAbout() = 0;
     // The About window brought in front of the others.
     virtual void RaiseAbout() = 0;
+
+    // A message box over the main window with this text, under the program's name; back when the user has
+    // closed it. A box that cannot be made is not shown, and nothing else changes.
+    virtual void TellUser(std::string_view text) = 0;
 };

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-// The program's own texts beyond those of the windows' controls, and the progress bar's resolution.
+// The program's own texts beyond those of the windows' controls, the progress bar's resolution, and the
+// exit status of a program that could not make its main window.
 
 // In the final amount's place when a figure is beyond what can be held or shown, with its tooltip.
 inline constexpr std::string_view kOverflowText = "Dépassement";
@@ -13,8 +14,14 @@ inline constexpr std::string_view kOverflowTip =
 // The progress bar's resolution.
 inline constexpr int kProgressSteps = 1000;
 
-// Told the user when one of the program's windows cannot be made; the program ends then.
+// Told the user when the main window cannot be made; the program ends then, with kUnbuiltWindowStatus.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";
+inline constexpr int kUnbuiltWindowStatus = 1;
+// Told the user, over the main window, when "A Propos" could not open its window, and when a long
+// calculation stopped because its progress window could not be opened. The figures stay as typed.
+inline constexpr std::string_view kUnbuiltAboutText = "La fenêtre « A Propos » n'a pas pu être ouverte.";
+inline constexpr std::string_view kUnbuiltProgressText =
+    "La fenêtre de progression n'a pas pu être ouverte : le calcul a été arrêté.";
 
 // The language of every text above and of the windows' descriptions; the toolkit's own texts, such as a
 // box's context menu, are shown in it too, whatever the user's regional settings, so that no window

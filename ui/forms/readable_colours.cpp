@@ -14,11 +14,13 @@ double Linear(std::uint8_t channel) {
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
-Rgb Resolve(const Colour& colour, const ColourScheme& scheme) {
+// The button face is a push button's own; anything else takes it as the window's face.
+Rgb Resolve(const Colour& colour, const ColourScheme& scheme, bool button) {
     if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
         return *rgb;
     }
-    return scheme.Of(std::get<SystemColour>(colour));
+    const SystemColour named = std::get<SystemColour>(colour);
+    return named == SystemColour::ButtonFace && !button ? scheme.windowFace : scheme.Of(named);
 }
 
 bool OnWindowColour(ControlKind kind) { return kind == ControlKind::EntryBox || kind == ControlKind::Picture; }
@@ -48,11 +50,12 @@ Rgb ReadableOn(Rgb text, Rgb back, double required) {
 }
 
 ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme) {
-    Rgb text = Resolve(control.textColour, scheme);
-    Rgb back = Resolve(control.backColour, scheme);
+    const bool button = control.kind == ControlKind::PushButton;
+    Rgb text = Resolve(control.textColour, scheme, button);
+    Rgb back = Resolve(control.backColour, scheme, button);
     if (scheme.highContrast) {
         const bool onWindow = OnWindowColour(control.kind);
-        back = onWindow ? scheme.window : scheme.buttonFace;
+        back = onWindow ? scheme.window : button ? scheme.buttonFace : scheme.windowFace;
         if (control.role == ControlRole::MailAddress) {
             text = scheme.hotLight;
         } else if (control.kind == ControlKind::PushButton) {
@@ -65,5 +68,5 @@ ResolvedColours ResolveColours(const ControlDescription& control, const ColourSc
 }
 
 Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme) {
-    return scheme.highContrast ? scheme.buttonFace : Resolve(window.background, scheme);
+    return scheme.highContrast ? scheme.windowFace : Resolve(window.background, scheme, false);
 }

@@ -28,8 +28,9 @@ struct ResolvedColours {
 };
 
 // A control's colours in this scheme: as described, or in high contrast the system's colour of the role
-// each plays (an entry box's and a picture's inside is the window colour, everything else stands on the
-// button face; the address is the hot-light colour), the text then made readable on its background.
+// each plays (an entry box's and a picture's inside is the window colour, a push button is the button
+// face, everything else stands on the window's face; the address is the hot-light colour), the text then
+// made readable on its background. The button face of anything but a push button is the window's face.
 ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme);
-// The window's own background in this scheme.
+// The window's own background in this scheme: its button face is the window's face.
 Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme);

@@ -5,7 +5,7 @@
 enum class SystemColour {
     Window,      // the inside of entry boxes and pictures
     WindowText,  // text on a window, a label or a box
-    ButtonFace,  // dialogs and buttons: the windows' own background
+    ButtonFace,  // dialogs and buttons: the windows' own background (see ColourScheme::windowFace)
     ButtonText,
     HotLight,  // links
 };

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 #include <cstdint>
 #include <limits>
@@ -234,6 +235,11 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
 }
 
 bool BuiltWindow::ChangesScheme(const QEvent& event) { return event.type() == QEvent::ApplicationPaletteChange; }
+
+bool BuiltWindow::MadeOnScreen(QWidget& window) {
+    window.winId();
+    return window.windowHandle() && window.windowHandle()->handle();
+}
 
 void BuiltWindow::FollowScheme() { UseScheme(ReadSystemScheme()); }
 

@@ -26,6 +26,9 @@ public:
     // while the window is open. Asked before the window handles the event, since the window may be
     // gone after it (a deferred deletion).
     static bool ChangesScheme(const QEvent& event);
+    // Makes a top-level window's own window on the screen unless it has one, and says whether it has one:
+    // Qt goes on without it when the window system refuses it, and the window then never shows.
+    static bool MadeOnScreen(QWidget& window);
     // Draws the window again in the user's colours, once the window has taken the new palette in.
     void FollowScheme();
 

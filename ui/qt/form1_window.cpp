@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QWindow>
 
@@ -80,6 +81,13 @@ bool Form1Window::ShowProgress() {
     qApp->installEventFilter(this);
     progress_ = new ProgressWindow(*this, [this] { form1_.CancelRun(); });
     progress_->show();
+    // A widget cannot fail to be made short of memory running out, which throws; its window on the
+    // screen can be refused by the window system, and Qt goes on without it.
+    if (!BuiltWindow::MadeOnScreen(*progress_)) {
+        qApp->removeEventFilter(this);
+        delete std::exchange(progress_, nullptr);
+        return false;
+    }
     return true;
 }
 
@@ -120,10 +128,16 @@ void Form1Window::CloseMainWindow() {
 }
 
 bool Form1Window::CreateAbout() {
+    // Its window on the screen made now, as ShowProgress's, so that one the window system refuses is told
+    // before it is raised.
     about_ = std::make_unique<AboutWindow>(addressOpener_, [this] {
         about_.release()->deleteLater();
         form1_.About_Unload();
     });
+    if (!BuiltWindow::MadeOnScreen(*about_)) {
+        about_.reset();
+        return false;
+    }
     return true;
 }
 
@@ -131,6 +145,16 @@ void Form1Window::RaiseAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+}
+
+void Form1Window::TellUser(std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), ToQString(text), QMessageBox::Ok, this);
+    // Over this window alone, as on every system: the About window goes on meanwhile.
+    box.setWindowModality(Qt::WindowModal);
+    // A box the window system refuses would wait, unseen, for ever.
+    if (BuiltWindow::MadeOnScreen(box)) {
+        box.exec();
+    }
 }
 
 void Form1Window::closeEvent(QCloseEvent* event) {

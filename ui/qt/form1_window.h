@@ -46,6 +46,7 @@ private:
     void CloseMainWindow() override;
     bool CreateAbout() override;
     void RaiseAbout() override;
+    void TellUser(std::string_view text) override;
 
     BuiltWindow controls_;
     AddressOpener addressOpener_;

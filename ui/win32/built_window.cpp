@@ -255,8 +255,12 @@ void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
     if (!control) {
         return;
     }
-    // The same text again changes nothing on screen: the results are emptied at every edit.
-    if (HasWindowText(handle, text)) {
+    // The same text again changes nothing on screen: the results are emptied at every edit. A label keeps
+    // its text where the system does; an entry box keeps what is typed into it in its own buffer, which
+    // only its WM_GETTEXT reads.
+    const bool holds =
+        control->description->kind == ControlKind::EntryBox ? WindowText(handle) == text : HasWindowText(handle, text);
+    if (holds) {
         return;
     }
     if (control->description->shrinksToFit && control->description->font) {

@@ -18,10 +18,10 @@ public:
 protected:
     explicit DescribedWindow(const WindowDescription& description);
 
-    // Creates the window and its controls; false when it cannot be made whole (the user is told, and the
-    // program ends). Its client area takes the described size at the window's dpi, at the described place
-    // or, when there is none, where the system puts new windows. `style` is the frame of a window of fixed
-    // size; a resizable description adds a sizing border and the maximise box.
+    // Creates the window and its controls; false when it cannot be made whole, and nothing else: what
+    // follows is the caller's to decide. Its client area takes the described size at the window's dpi, at the described
+    // place or, when there is none, where the system puts new windows. `style` is the frame of a window of fixed size;
+    // a resizable description adds a sizing border and the maximise box.
     bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, WindowRole role);
     BuiltWindow& OwnControls() { return *controls_; }
 

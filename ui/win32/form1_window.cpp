@@ -1,6 +1,7 @@
 #include "win32/form1_window.h"
 
 #include "forms/form1_description.h"
+#include "forms/program_identity.h"
 #include "forms/units.h"
 #include "win32/message_loop.h"
 #include "win32/native_text.h"
@@ -33,7 +34,10 @@ Form1Window::Form1Window(std::string decimalSeparator, AddressOpener addressOpen
     : DescribedWindow(Form1Description()),
       addressOpener_(std::move(addressOpener)),
       form1_(*this, clock, std::move(decimalSeparator)) {
-    CreateDescribed(kClassName, kStyle, nullptr, WindowRole::Program);
+    // There is no program without it.
+    if (!CreateDescribed(kClassName, kStyle, nullptr, WindowRole::Program)) {
+        ReportUnbuiltWindow();
+    }
 }
 
 Form1Window::~Form1Window() {
@@ -77,8 +81,8 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
     if (!described || !control) {
         return;
     }
-    // A box raises its EN_CHANGE, as typing does, when its text changes; the same text again is no change
-    // (the boxes are emptied as the window is made, and made empty), as on every system.
+    // A box raises its EN_CHANGE, as typing does, when its text changes; the text it shows already, typed
+    // or set, is no change and raises none, as on every system.
     OwnControls().SetText(control, ToWide(text));
     if (described->kind != ControlKind::EntryBox) {
         // The figure is the result's value to screen readers: one that follows it is told it changed.
@@ -160,6 +164,11 @@ bool Form1Window::CreateAbout() {
 void Form1Window::AboutGone() {
     goneAbout_ = std::move(about_);
     form1_.About_Unload();
+}
+
+void Form1Window::TellUser(std::string_view text) {
+    // Owned by this window, which takes no input until the box is closed; the other windows go on.
+    MessageBoxW(hwnd_, ToWide(text).c_str(), ToWide(kProgramName).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void Form1Window::RaiseAbout() {

@@ -50,6 +50,7 @@ private:
     void CloseMainWindow() override;
     bool CreateAbout() override;
     void RaiseAbout() override;
+    void TellUser(std::string_view text) override;
 
     // The About window has gone: its object is kept until the next is made, as it may still be on the
     // way out of its own message handling.

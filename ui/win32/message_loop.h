@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/program_texts.h"
+
 #include <functional>
 #include <string>
 
@@ -13,11 +15,8 @@ int RunMessageLoop();
 // been asked to end (the request stays for the main loop).
 bool PumpMessages();
 
-// The exit status of a program that could not make one of its windows.
-inline constexpr int kUnbuiltWindowStatus = 1;
-
-// One of the program's windows cannot be made: the user is told, and the program ends with
-// kUnbuiltWindowStatus as soon as its message loop looks, whatever windows are still open.
+// The main window, or a part of it, cannot be made: the user is told kUnbuiltWindowText, and the program
+// ends with kUnbuiltWindowStatus as soon as its message loop looks, whatever windows are still open.
 void ReportUnbuiltWindow();
 
 // What tells the user: a short message box in the program. A test puts a recorder in its place, since

@@ -35,7 +35,6 @@ bool NativeWindow::Create(const Creation& creation) {
     if (GetClassInfoExW(instance, creation.className, &existing)) {
         // A class of that name that is not this program's would make windows that never reach their object.
         if (existing.lpfnWndProc != &NativeWindow::Procedure) {
-            ReportUnbuiltWindow();
             return false;
         }
     } else {
@@ -49,7 +48,6 @@ bool NativeWindow::Create(const Creation& creation) {
         windowClass.hIconSm = creation.smallIcon;
         windowClass.lpszClassName = creation.className;
         if (!RegisterClassExW(&windowClass)) {
-            ReportUnbuiltWindow();
             return false;
         }
     }
@@ -61,7 +59,6 @@ bool NativeWindow::Create(const Creation& creation) {
         if (window) {
             DestroyWindow(window);
         }
-        ReportUnbuiltWindow();
         return false;
     }
     return true;

@@ -43,8 +43,8 @@ protected:
         WindowRole role;
     };
 
-    // Registers the window class on first use and creates the window. False when either fails: the
-    // user has been told then, and the program ends (ReportUnbuiltWindow).
+    // Registers the window class on first use and creates the window. False when either fails, and
+    // nothing else: the window's owner decides what follows.
     bool Create(const Creation& creation);
     // Destroys the window without telling the object, as the object goes.
     void DestroyQuietly();

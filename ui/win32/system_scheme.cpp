@@ -23,6 +23,8 @@ ColourScheme ReadSystemScheme() {
     return {.window = SystemRgb(COLOR_WINDOW),
             .windowText = SystemRgb(COLOR_WINDOWTEXT),
             .buttonFace = SystemRgb(COLOR_BTNFACE),
+            // A dialog's face is the button face.
+            .windowFace = SystemRgb(COLOR_BTNFACE),
             .buttonText = SystemRgb(COLOR_BTNTEXT),
             .hotLight = SystemRgb(COLOR_HOTLIGHT),
             .highContrast = SystemHighContrast()};

@@ -70,6 +70,7 @@ public:
         return !refuseAbout_;
     }
     void RaiseAbout() override { Record("RaiseAbout"); }
+    void TellUser(std::string_view text) override { Record("TellUser(\"" + std::string(text) + "\")"); }
 
 private:
     class FakeAboutView : public AboutView {

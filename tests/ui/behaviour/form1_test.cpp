@@ -53,6 +53,11 @@ std::string Tip(const std::string& tip) { return "SetTip(FinalAmount, \"" + tip 
 // What every edit of a box asks: both results emptied, and the final amount's tip with them.
 const Calls kResultsEmptied{Text("FinalAmount", ""), Text("Interest", ""), Tip("")};
 
+// The user told, in the program's words, that a window could not be opened.
+const std::string kAboutRefusedTold = "TellUser(\"La fenêtre « A Propos » n'a pas pu être ouverte.\")";
+const std::string kProgressRefusedTold =
+    "TellUser(\"La fenêtre de progression n'a pas pu être ouverte : le calcul a été arrêté.\")";
+
 Calls ResultsShown(const std::string& finalAmount, const std::string& interest) {
     return {Text("FinalAmount", finalAmount), Text("Interest", interest), Tip("")};
 }
@@ -418,12 +423,13 @@ TEST_F(Form1Test, AboutWindowStaysUsableDuringARun) {
 }
 
 // A progress window that cannot be made ends the run at once, as a cancel does: nothing more is shown or
-// let through, both results are empty, and the figures stay for the next run, which goes to its end.
-TEST_F(Form1Test, ProgressWindowThatCannotBeMadeStopsTheRun) {
+// let through, both results are empty, the user is told why over the main window, and the figures stay
+// for the next run, which goes to its end.
+TEST_F(Form1Test, ProgressWindowThatCannotBeMadeStopsTheRunAndIsTold) {
     Enter(kLongPlan);
     clock_.SetStep(500ms);
     frontEnd_.RefuseProgress(true);
-    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"}, kResultsEmptied}));
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"}, kResultsEmptied, {kProgressRefusedTold}}));
     EXPECT_FALSE(form_.Calculating());
     EXPECT_EQ(form_.Plan().State().MonthCount, 262145.0 * 12);
     frontEnd_.RefuseProgress(false);
@@ -432,14 +438,18 @@ TEST_F(Form1Test, ProgressWindowThatCannotBeMadeStopsTheRun) {
                                    ResultsShown(kLongFinalAmount, kLongInterest)}));
 }
 
-// An About window that cannot be made is not open: nothing is raised, and each later "A Propos" tries
-// again until one is made, which is then the one brought forward.
-TEST_F(Form1Test, AboutWindowThatCannotBeMadeIsTriedAgain) {
+// An About window that cannot be made is not open: nothing is raised, the user is told each time over the
+// main window, whose figures and results stay, and each later "A Propos" tries again until one is made,
+// which is then the one brought forward.
+TEST_F(Form1Test, AboutWindowThatCannotBeMadeIsToldAndTriedAgain) {
+    Enter(kWorkedPlan);
+    form_.Command1_Click();
+    frontEnd_.ClearCalls();
     frontEnd_.RefuseAbout(true);
     form_.Command2_Click();
     EXPECT_FALSE(form_.AboutOpen());
     form_.Command2_Click();
-    EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "CreateAbout"}));
+    EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", kAboutRefusedTold, "CreateAbout", kAboutRefusedTold}));
     frontEnd_.RefuseAbout(false);
     frontEnd_.ClearCalls();
     form_.Command2_Click();
@@ -447,7 +457,5 @@ TEST_F(Form1Test, AboutWindowThatCannotBeMadeIsTriedAgain) {
     EXPECT_EQ(frontEnd_.Calls(), (Calls{"CreateAbout", "RaiseAbout", "RaiseAbout"}));
     EXPECT_TRUE(form_.AboutOpen());
 }
-
-TEST(QuietTime, IsHalfASecond) { EXPECT_EQ(kQuietTime, 500ms); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -16,6 +17,8 @@ struct RatioCase {
     Rgb second;
     double ratio;
 };
+
+void PrintTo(const RatioCase& row, std::ostream* out) { *out << row.name; }
 
 class ContrastRatioTest : public testing::TestWithParam<RatioCase> {};
 
@@ -54,17 +57,19 @@ TEST(ReadableOn, KeepsTextThatReachesTheRatioElseBlackOrWhite) {
 }
 
 // The schemes the windows are tried in: Windows' default, its high contrast black and white, and a dark
-// desktop that keeps its fixed colours.
+// desktop that keeps its fixed colours, whose windows' face (#222020) is darker than its buttons' (#424245).
 const ColourScheme kDefault{};
 const ColourScheme kHighContrastBlack{.window = {0, 0, 0},
                                       .windowText = {255, 255, 255},
                                       .buttonFace = {0, 0, 0},
+                                      .windowFace = {0, 0, 0},
                                       .buttonText = {255, 255, 255},
                                       .hotLight = {128, 128, 255},
                                       .highContrast = true};
 const ColourScheme kDark{.window = {45, 45, 45},
                          .windowText = {230, 230, 230},
-                         .buttonFace = {32, 32, 32},
+                         .buttonFace = {0x42, 0x42, 0x45},
+                         .windowFace = {0x22, 0x20, 0x20},
                          .buttonText = {230, 230, 230},
                          .hotLight = {100, 160, 255},
                          .highContrast = false};
@@ -89,11 +94,28 @@ TEST(ResolveColours, DarkSchemeTextOnFixedColoursTurnsBlackOrWhite) {
     EXPECT_EQ(rate.back, (Rgb{255, 224, 192}));
     const ResolvedColours credit = ResolveColours(AboutDescription().Control("Label3"), kDark);
     EXPECT_EQ(credit.text, (Rgb{255, 255, 255}));
-    EXPECT_EQ(credit.back, kDark.buttonFace);
+    EXPECT_EQ(credit.back, kDark.windowFace);
     // The boxes keep the scheme's own pair.
     const ResolvedColours box = ResolveColours(Form1Description().Control("Text1"), kDark);
     EXPECT_EQ(box.text, kDark.windowText);
     EXPECT_EQ(box.back, kDark.window);
+}
+
+// The button face is a push button's; the window and everything else standing on it take the window's
+// face for it.
+TEST(ResolveColours, ButtonFaceIsTheWindowsFaceButOnPushButtons) {
+    for (const WindowDescription* window : {&Form1Description(), &AboutDescription()}) {
+        EXPECT_EQ(ResolveBackground(*window, kDark), kDark.windowFace) << window->name;
+        for (const ControlDescription& control : window->controls) {
+            if (control.backColour != Colour(SystemColour::ButtonFace)) {
+                continue;
+            }
+            const Rgb expected = control.kind == ControlKind::PushButton ? kDark.buttonFace : kDark.windowFace;
+            EXPECT_EQ(ResolveColours(control, kDark).back, expected) << control.name;
+        }
+    }
+    EXPECT_EQ(ResolveColours(Form1Description().Control("Command1"), kDark).back, kDark.buttonFace);
+    EXPECT_EQ(ResolveColours(AboutDescription().Control("Label3"), kDark).back, kDark.windowFace);
 }
 
 TEST(ResolveColours, HighContrastTakesEveryColourFromTheSystem) {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QHelpEvent>
+#include <QMessageBox>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
@@ -123,6 +124,68 @@ private slots:
         QCOMPARE(Shown("Label7"), QString());
         Click("Command1");
         QCOMPARE(Shown("Label7"), QStringLiteral("350"));
+    }
+
+    // What Form1 sets through its front end replaces what was typed, and the box reports the change as
+    // typing does; the text the box shows already is no change.
+    void setTextReplacesTypedTextAndReportsOnlyAChange() {
+        EnterPlan(QString(), "12", "10", "1");
+        Type("Text1", "100");
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("100"));
+        Click("Command1");
+        const QString result = QStringLiteral("250") + ExpectedSeparator() + QStringLiteral("7758");
+        QCOMPARE(Shown("Label7"), result);
+        FrontEnd& frontEnd = *form_;
+        frontEnd.SetText(ControlRole::CapitalInput, "100");
+        QCOMPARE(Shown("Label7"), result);
+        frontEnd.SetText(ControlRole::CapitalInput, "");
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), QString());
+        QCOMPARE(Shown("Label7"), QString());
+        QCOMPARE(Shown("Label10"), QString());
+    }
+
+    // What Form1 tells the user shows in a box over the main window, under the program's name, and waits
+    // for its button; the main window's figures and results are as they were once it is closed.
+    void toldInABoxOverTheMainWindow() {
+        EnterPlan("100", "12", "10", "1");
+        Click("Command1");
+        const QString result = Shown("Label7");
+        QVERIFY(!result.isEmpty());
+        QString title;
+        QString text;
+        QWidget* owner = nullptr;
+        Qt::WindowModality modality = Qt::NonModal;
+        auto* look = new QTimer(form_.get());
+        look->setInterval(10);
+        connect(look, &QTimer::timeout, look, [&, look] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) {
+                return;
+            }
+            look->stop();
+            title = box->windowTitle();
+            text = box->text();
+            owner = box->parentWidget();
+            modality = box->windowModality();
+            ClickOn(box->button(QMessageBox::Ok));
+        });
+        look->start();
+        // A box that never shows, or never closes, is closed all the same and the comparisons below fail.
+        QTimer::singleShot(5000, form_.get(), [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            }
+        });
+        FrontEnd& frontEnd = *form_;
+        frontEnd.TellUser("La fenêtre « A Propos » n'a pas pu être ouverte.");
+        delete look;
+        QCOMPARE(title, QStringLiteral("Orvelin"));
+        QCOMPARE(text, QStringLiteral("La fenêtre « A Propos » n'a pas pu être ouverte."));
+        QCOMPARE(owner, form_.get());
+        QCOMPARE(modality, Qt::WindowModal);
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
+        QCOMPARE(Find<QLineEdit>("Text1")->text(), QStringLiteral("100"));
+        QCOMPARE(Shown("Label7"), result);
     }
 
     // A screen reader says a result's label as its name, then its figure, the Text interface's text.

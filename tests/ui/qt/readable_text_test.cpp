@@ -1,9 +1,10 @@
 // Every text of the windows readable in the user's colours, as a person sees it: the main window with a
 // plan calculated, the About window and the progress window are open when the desktop's palette changes
-// to the default, a high contrast black, a high contrast white, a dark one or one whose colours each have
-// three channels of their own; each window must take the new colours at once, keep the fixed ones, and
-// every text's ink must stand out of the pixels right around it by WCAG 2's ratio: 4.5:1, or 3:1 for text
-// of 18 points and more.
+// to the default, a high contrast black, a high contrast white, a dark one (twice: windows as light as
+// buttons, and windows darker than buttons, as on a dark desktop) or one whose colours each have three
+// channels of their own; each window must take the new colours at once, keep the fixed ones, and every
+// text's ink must stand out of the pixels right around it by WCAG 2's ratio: 4.5:1, or 3:1 for text of
+// 18 points and more.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/progress_description.h"
@@ -43,7 +44,8 @@ QString Name(const QColor& colour) {
     return QStringLiteral("(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
 }
 
-// A desktop's palette: faces and windows, the inside of boxes, every text, links and the selection.
+// A desktop's palette: buttons, and windows unless they have a face of their own, the inside of boxes,
+// every text, links and the selection.
 struct Scheme {
     const char* name;
     QColor face;
@@ -52,6 +54,7 @@ struct Scheme {
     QColor link;
     QColor highlight;
     QColor highlightedText;
+    QColor window = QColor();
 
     QPalette Palette() const {
         if (!face.isValid()) {
@@ -66,6 +69,9 @@ struct Scheme {
         palette.setColor(QPalette::Link, link);
         palette.setColor(QPalette::Highlight, highlight);
         palette.setColor(QPalette::HighlightedText, highlightedText);
+        if (window.isValid()) {
+            palette.setColor(QPalette::Window, window);
+        }
         return palette;
     }
 };
@@ -78,6 +84,15 @@ const Scheme kSchemes[] = {
     {"dark", {60, 60, 60}, {45, 45, 45}, {160, 160, 160}, {100, 160, 255}, {42, 130, 218}, {255, 255, 255}},
     // Every colour with three channels of its own, so that one read in place of another shows.
     {"coloured", {214, 228, 242}, {255, 250, 236}, {26, 38, 64}, {0, 84, 170}, {40, 110, 200}, {255, 255, 255}},
+    // As a dark desktop has it, its windows darker than its buttons: #222020 and #424245.
+    {"dark desktop",
+     {0x42, 0x42, 0x45},
+     {45, 45, 45},
+     {220, 220, 220},
+     {100, 160, 255},
+     {42, 130, 218},
+     {255, 255, 255},
+     {0x22, 0x20, 0x20}},
 };
 
 const Scheme& SchemeNamed(const QString& name) {
@@ -211,11 +226,15 @@ class ReadableTextTest : public WindowFixture {
         return {{&Form1Description(), form_.get()}, {&AboutDescription(), about}, {&ProgressDescription(), progress}};
     }
 
-    // What falls short in the open windows: a window's face or a box's inside that is not the desktop's,
-    // a fixed colour that changed, a text that is missing or whose ratio is below what it needs. Each
-    // ratio goes into the table under `column`.
+    // What falls short in the open windows: a window's face (the desktop's Window colour) or a box's
+    // inside (its Base) that is not the desktop's, a button nearer the window's face than the desktop's
+    // Button colour, a fixed colour that changed, a text that is missing or whose ratio is below what it
+    // needs. Each ratio goes into the table under `column`.
     static QStringList Unreadable(const QList<QPair<const WindowDescription*, QWidget*>>& windows,
-                                  const QString& column, const QColor& face, const QColor& base) {
+                                  const QString& column, const QPalette& desktop) {
+        const QColor face = desktop.color(QPalette::Window);
+        const QColor base = desktop.color(QPalette::Base);
+        const QColor button = desktop.color(QPalette::Button);
         QStringList failures;
         for (const auto& [description, window] : windows) {
             const QImage picture = window->grab().toImage();
@@ -236,6 +255,20 @@ class ReadableTextTest : public WindowFixture {
                     const QColor seen(picture.pixel(inside.left(), inside.bottom()));
                     if (seen != base) {
                         failures << QStringLiteral("%1: inside %2 for %3").arg(where, Name(seen), Name(base));
+                    }
+                }
+                if (control.kind == ControlKind::PushButton) {
+                    // Shaded from top to bottom around the desktop's Button colour.
+                    const QRect inside = TextArea(control, *widget);
+                    QList<QColor> pixels;
+                    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+                        for (int x = inside.left(); x <= inside.right(); ++x) {
+                            pixels << QColor(picture.pixel(x, y));
+                        }
+                    }
+                    const QColor seen = Mode(pixels);
+                    if (Distance(seen, button) > Distance(seen, face)) {
+                        failures << QStringLiteral("%1: button %2 for %3").arg(where, Name(seen), Name(button));
                     }
                 }
                 if (!HasText(control.kind)) {
@@ -294,8 +327,7 @@ private slots:
         const QPalette palette = chosen.Palette();
         QApplication::setPalette(palette);
         QCoreApplication::processEvents();
-        const QStringList failures =
-            Unreadable(windows, scheme, palette.color(QPalette::Button), palette.color(QPalette::Base));
+        const QStringList failures = Unreadable(windows, scheme, palette);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n"))));
     }
 
@@ -306,8 +338,12 @@ private slots:
         if (face.isEmpty() || base.isEmpty()) {
             QSKIP("no desktop of known colours: ORVELIN_DESKTOP_FACE and ORVELIN_DESKTOP_BASE unset");
         }
-        const QStringList failures = Unreadable(OpenWindows(), QStringLiteral("desktop"),
-                                                QColor(QString::fromLatin1(face)), QColor(QString::fromLatin1(base)));
+        // The desktop's palette as the test knows it: its windows' face and the inside of its boxes; the
+        // buttons' face as Qt read it.
+        QPalette desktop = QApplication::palette();
+        desktop.setColor(QPalette::Window, QColor(QString::fromLatin1(face)));
+        desktop.setColor(QPalette::Base, QColor(QString::fromLatin1(base)));
+        const QStringList failures = Unreadable(OpenWindows(), QStringLiteral("desktop"), desktop);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n"))));
     }
 
@@ -317,7 +353,8 @@ private slots:
         QStringList columns;
         for (const QString& column :
              {QStringLiteral("default"), QStringLiteral("high contrast black"), QStringLiteral("high contrast white"),
-              QStringLiteral("dark"), QStringLiteral("coloured"), QStringLiteral("desktop")}) {
+              QStringLiteral("dark"), QStringLiteral("dark desktop"), QStringLiteral("coloured"),
+              QStringLiteral("desktop")}) {
             if (std::any_of(measured.begin(), measured.end(),
                             [&](const auto& text) { return text.second.count(column) > 0; })) {
                 columns << column;

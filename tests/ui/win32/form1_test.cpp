@@ -20,6 +20,7 @@
 #include <functional>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -74,7 +75,7 @@ HWND ProgressControl(HWND progress, std::string_view name) {
 }  // namespace
 
 class Win32WorkedResults : public Form1Fixture,
-                           public testing::WithParamInterface<std::tuple<WorkedCase, const char*>> {
+                           public testing::WithParamInterface<std::tuple<WorkedCase, std::string>> {
 protected:
     Win32WorkedResults() : Form1Fixture(std::get<1>(GetParam())) {}
 };
@@ -107,8 +108,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    L"1\x00A0"
                                    L"5",
                                    L"0", L"0", L"0", L"1", L"0"}),
-        testing::Values(".", ",")),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, const char*>>& row) {
+        testing::Values(std::string("."), std::string(","))),
+    [](const testing::TestParamInfo<std::tuple<WorkedCase, std::string>>& row) {
         return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
     });
 
@@ -135,6 +136,29 @@ TEST_F(Win32Form1, KeysTypedIntoABoxAreEdits) {
     Pump();
     EXPECT_EQ(Shown("Text4"), L"");
     EXPECT_EQ(Shown("Label7"), L"");
+}
+
+// What Form1 sets through its front end replaces what was typed, and the box reports the change as typing
+// does; the text the box shows already is no change.
+TEST_F(Win32Form1, SetTextReplacesTypedTextAndReportsOnlyAChange) {
+    EnterPlan(L"", L"12", L"10", L"1");
+    SetFocus(Control("Text1"));
+    // The virtual keys of the digits are their characters.
+    for (const wchar_t digit : std::wstring_view(L"100")) {
+        PressKey(digit);
+    }
+    ASSERT_EQ(Shown("Text1"), L"100");
+    Click("Command1");
+    ASSERT_EQ(Shown("Label7"), L"250,7758");
+    FrontEnd& frontEnd = *form_;
+    frontEnd.SetText(ControlRole::CapitalInput, "100");
+    Pump();
+    EXPECT_EQ(Shown("Label7"), L"250,7758");
+    frontEnd.SetText(ControlRole::CapitalInput, "");
+    Pump();
+    EXPECT_EQ(Shown("Text1"), L"");
+    EXPECT_EQ(Shown("Label7"), L"");
+    EXPECT_EQ(Shown("Label10"), L"");
 }
 
 TEST_F(Win32Form1, OverflowShowsItsMessageAndTooltip) {
