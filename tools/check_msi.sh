@@ -228,6 +228,34 @@ install_refused() {
     export_uninstall "$1"
     only_product "$work/$1.reg" "$4" "$5"
 }
+# $1: a name. Writes the products Windows Installer has registered for the current user and for the
+# machine to $work/$1.user-products and $work/$1.machine-products, as UTF-8; a key that is not there yet
+# holds none.
+registered_products() {
+    local where scope key
+    for where in 'user:HKCU\Software\Microsoft\Installer\Products' 'machine:HKLM\Software\Classes\Installer\Products'; do
+        scope=${where%%:*}
+        key=${where#*:}
+        : >"$work/$1.$scope-products"
+        wine_run "$work/$1.$scope-products.query" reg query "$key" || continue
+        wine_run "$work/$1.$scope-products.export" reg export "$key" "$(windows_path "$work/$1.$scope-products.utf16")" /y \
+            || fail "reg export of $key failed"
+        iconv -f UTF-16 -t UTF-8 "$work/$1.$scope-products.utf16" | tr -d '\r' >"$work/$1.$scope-products"
+    done
+}
+# $1: a name; $2: the scope the product must be registered in, user or machine. The product Orvelin is
+# registered there, and not in the other, and the value that says where it is lies in that scope's root.
+registered_in() {
+    local other=machine key='HKCU\Software\Orvelin' other_key='HKLM\Software\Orvelin'
+    [ "$2" = user ] || { other=user; key='HKLM\Software\Orvelin'; other_key='HKCU\Software\Orvelin'; }
+    registered_products "$1"
+    grep -qx '"ProductName"="Orvelin"' "$work/$1.$2-products" || fail "Orvelin is not registered for the $2"
+    ! grep -qx '"ProductName"="Orvelin"' "$work/$1.$other-products" || fail "Orvelin is registered for the $other too"
+    wine_run "$work/$1.value" reg query "$key" /v InstallDir || fail "no value $key InstallDir: $(cat "$work/$1.value")"
+    grep -qF "C:\\${install_dir//\//\\}\\" "$work/$1.value" || fail "$key InstallDir is not the install folder: $(cat "$work/$1.value")"
+    ! wine_run "$work/$1.other-value" reg query "$other_key" || fail "$other_key is there too"
+}
+
 installed="$WINEPREFIX/drive_c/$install_dir/orvelin.exe"
 user_state before
 
@@ -236,6 +264,8 @@ msiexec install /i "$(windows_path "$package")" "$for_machine" || fail "msiexec 
 [ -f "$installed" ] || fail "no $installed"
 cmp -s "$program" "$installed" || fail "$installed differs from $program"
 ok "C:\\${install_dir//\//\\}\\orvelin.exe, the same bytes as $program"
+registered_in install machine
+ok "registered for the machine, with HKLM\\Software\\Orvelin InstallDir"
 mapfile -t links < <(find "$WINEPREFIX/drive_c" -name '*.lnk')
 [ ${#links[@]} -eq 1 ] || fail "${#links[@]} shortcuts in the prefix, not 1: ${links[*]}"
 link=${links[0]}
@@ -373,29 +403,6 @@ uninstall() {
 }
 step "uninstall with msiexec /x"
 uninstall uninstall "$later" "$for_machine"
-
-# $1: a name. Writes the products Windows Installer has registered for the current user and for the
-# machine to $work/$1.user-products and $work/$1.machine-products, as UTF-8.
-registered_products() {
-    local where
-    for where in 'user:HKCU\Software\Microsoft\Installer\Products' 'machine:HKLM\Software\Classes\Installer\Products'; do
-        wine_run "$work/$1.${where%%:*}-products.export" reg export "${where#*:}" \
-            "$(windows_path "$work/$1.${where%%:*}-products.utf16")" /y || fail "reg export of ${where#*:} failed"
-        iconv -f UTF-16 -t UTF-8 "$work/$1.${where%%:*}-products.utf16" | tr -d '\r' >"$work/$1.${where%%:*}-products"
-    done
-}
-# $1: a name; $2: the scope the product must be registered in, user or machine. The product Orvelin is
-# registered there, and not in the other, and the value that says where it is lies in that scope's root.
-registered_in() {
-    local other=machine key='HKCU\Software\Orvelin' other_key='HKLM\Software\Orvelin'
-    [ "$2" = user ] || { other=user; key='HKLM\Software\Orvelin'; other_key='HKCU\Software\Orvelin'; }
-    registered_products "$1"
-    grep -qx '"ProductName"="Orvelin"' "$work/$1.$2-products" || fail "Orvelin is not registered for the $2"
-    ! grep -qx '"ProductName"="Orvelin"' "$work/$1.$other-products" || fail "Orvelin is registered for the $other too"
-    wine_run "$work/$1.value" reg query "$key" /v InstallDir || fail "no value $key InstallDir: $(cat "$work/$1.value")"
-    grep -qF "C:\\${install_dir//\//\\}\\" "$work/$1.value" || fail "$key InstallDir is not the install folder: $(cat "$work/$1.value")"
-    ! wine_run "$work/$1.other-value" reg query "$other_key" || fail "$other_key is there too"
-}
 
 step "install for the current user alone with msiexec /i ... $for_user"
 # On Windows, where the package's default is this scope, the program goes to the user's own programs
