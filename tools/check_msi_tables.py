@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Checks the tables of a dual-purpose Windows Installer package, one that installs either for the current
 user or for all users, against the rules of Windows Installer's own validation, the ICE rules (Internal
-Consistency Evaluators), in the form they take for such a package: the
-Windows tools that run them (msival2, Orca) are not at hand on Debian, so the rules are written here
-against the tables as msitools exports them. Each rule says which ICE it stands for, and where it parts
+Consistency Evaluators), in the form they take for such a package: the Windows tools that run them
+(msival2, Orca) are not at hand on Debian, so the rules are written here against the tables as msitools
+exports them. Each rule says which ICE it stands for, and where it parts
 from it. With the package's files as msiextract writes them, it also reads the version record of each
 program the package installs, which no ICE can see.
 
