@@ -194,6 +194,9 @@ check_step(${ORVELIN_MSIBUILD} "${status}" "${errors}")
 #   the program for an unversioned file, and its language, French (France) as the version record's.
 run(${ORVELIN_MSIBUILD} package.msi -q
     "UPDATE `File` SET `Version` = '${ORVELIN_MSI_FILE_VERSION}', `Language` = '1036' WHERE `File` = 'OrvelinExe'")
+# - the registry values under HKMU, which follow the install's scope (HKCU for one user, HKLM for all
+#   users): wixl writes their root as 4, one past the roots Windows Installer knows, whose -1 it is.
+run(${ORVELIN_MSIBUILD} package.msi -q "UPDATE `Registry` SET `Root` = -1 WHERE `Root` = 4")
 
 # - the summary's dates and PackageCode, which wixl takes from the clock and draws at random: the release's
 #   date, and a code named after the package made with a placeholder code.

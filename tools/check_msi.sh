@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Checks the Windows installer that tools/build_windows.sh makes in BUILD_DIR: its tables as Windows
 # Installer reads them, with the ICE rules of Windows' validation (tools/check_msi_tables.py), then what it
-# does under wine, in a new prefix: the install, the Start-menu shortcut, the entry of "Add or remove
-# programs", the installed program's window, the upgrades (another build of the same version refused, a
-# later version, an older one refused), an uninstall that leaves nothing, not even in the user's profile,
-# and the Windows versions the package refuses.
+# does under wine, in a new prefix: the install for all users, the Start-menu shortcut, the entry of "Add
+# or remove programs", the installed program's window, the upgrades (another build of the same version
+# refused; the next build, the next minor and the next major version each replacing the one before; an
+# older one refused), an uninstall that leaves nothing, not even in the user's profile; then the same for
+# the current user alone, each scope refusing to install beside a copy in the other; and the Windows
+# versions the package refuses.
 # Use: tools/check_msi.sh BUILD_DIR
 set -euo pipefail
 
@@ -43,8 +45,14 @@ contact=$(cache_value "$build_dir" ORVELIN_AUTHOR_EMAIL)
 file_version=$(cache_value "$build_dir" ORVELIN_FILE_VERSION)
 msi_version=${file_version%.*}
 major=${file_version%%.*}
-later_version=$((major + 1)).00
-later_msi_version=$((major + 1)).0.0
+# The versions that follow this one, as people write them and as Windows Installer compares them: the
+# next build (1.00.1, 1.0.1), the closest there is, the next minor version (1.01, 1.1.0) and the next
+# major one (2.00, 2.0.0). Each must replace the one before: the nearer the version, the likelier a gap in
+# the upgrade rows.
+IFS=. read -r _ minor build _ <<<"$file_version"
+later_versions=("$(printf '%d.%02d.%d' "$major" "$minor" $((build + 1)))" "$(printf '%d.%02d' "$major" $((minor + 1)))"
+    "$((major + 1)).00")
+later_msi_versions=("$major.$minor.$((build + 1))" "$major.$((minor + 1)).0" "$((major + 1)).0.0")
 
 package=$build_dir/orvelin-$version.msi
 program=$build_dir/orvelin.exe
@@ -77,12 +85,12 @@ mkdir "$tables"
 (cd "$tables" && msidump -t -d . "$package") >"$work/msidump.log" 2>&1 \
     || { cat "$work/msidump.log"; fail "msidump cannot read the package"; }
 for entry in ProductName=Orvelin ProductLanguage=$language ProductVersion=$msi_version UpgradeCode=$upgrade_code \
-    ALLUSERS=1 "Manufacturer=$author" "ARPCONTACT=$contact" ARPSIZE=$((($(stat -c %s "$program") + 1023) / 1024)) \
+    ALLUSERS=2 MSIINSTALLPERUSER=1 "Manufacturer=$author" "ARPCONTACT=$contact" ARPSIZE=$((($(stat -c %s "$program") + 1023) / 1024)) \
     ARPNOMODIFY=1 ARPNOREPAIR=1; do
     [ "$(property "$tables" "${entry%%=*}")" = "${entry#*=}" ] \
         || fail "the property ${entry%%=*} is \"$(property "$tables" "${entry%%=*}")\", not \"${entry#*=}\""
 done
-ok "Orvelin $msi_version by $author, language $language, UpgradeCode $upgrade_code, per machine"
+ok "Orvelin $msi_version by $author, language $language, UpgradeCode $upgrade_code, per user by default"
 ok "in \"Add or remove programs\": contact $contact, $(property "$tables" ARPSIZE) KB, no Modify nor Repair"
 program_row=$(rows "$tables/File.idt" FileName orvelin.exe)
 [ "$(cut -f5,6 <<<"$program_row")" = "$file_version	$language" ] \
@@ -96,7 +104,10 @@ summary=$(iconv -f CP1252 -t UTF-8 "$tables/_SummaryInformation.idt" | tr -d '\r
 grep -qx "1	$codepage" <<<"$summary" || fail "the summary's code page is not $codepage"
 grep -qx "7	x64;$language" <<<"$summary" || fail "the summary does not say x64;$language: $(grep '^7	' <<<"$summary")"
 grep -qxF "4	$author" <<<"$summary" || fail "the summary's author is not \"$author\" in Windows-1252: $(grep '^4	' <<<"$summary")"
-ok "code page $codepage in the database and the summary, 64-bit package in language $language"
+# Word Count: 2, compressed files; 8, no elevation needed, which spares a per-user install the
+# administrator's password.
+grep -qx "15	10" <<<"$summary" || fail "the summary's word count is not 10 (compressed, no elevation): $(grep '^15	' <<<"$summary")"
+ok "code page $codepage in the database and the summary, 64-bit package in language $language, no elevation needed"
 # Attributes bit 256 makes a component 64-bit.
 narrow=$(tr -d '\r' <"$tables/Component.idt" | awk -F'\t' 'NR > 3 && int($4 / 256) % 2 == 0 { print $1 }')
 [ -z "$narrow" ] || fail "components that are not 64-bit: $narrow"
@@ -117,17 +128,30 @@ ok "upgrade rows for $upgrade_code and RemoveExistingProducts"
 windows_condition='Installed OR VersionNT > 601 OR (VersionNT = 601 AND ServicePackLevel >= 1)'
 newer_condition='Installed OR NOT ORVELIN_NEWER'
 same_condition='Installed OR NOT ORVELIN_SAME'
+# After Windows Installer has chosen the scope, ALLUSERS is 1 for all users and empty for one user.
+machine_copy_condition='Installed OR ALLUSERS OR NOT ORVELIN_MACHINE_COPY'
+user_copy_condition='Installed OR NOT ALLUSERS OR NOT ORVELIN_USER_COPY'
 # msidump writes the tables' strings in UTF-8.
 launch_conditions=$(tr -d '\r' <"$tables/LaunchCondition.idt" | tail -n +4 | sort)
 expected_conditions=$(sort <<EOF
 $windows_condition	Orvelin nécessite Windows 7 Service Pack 1 ou une version ultérieure.
 $newer_condition	Une version plus récente d'Orvelin est déjà installée.
 $same_condition	Orvelin $version est déjà installé. Pour installer de nouveau cette version, désinstallez-la d'abord.
+$machine_copy_condition	Orvelin est déjà installé pour tous les utilisateurs de cet ordinateur. Pour le mettre à jour, un administrateur doit installer cette version pour tous les utilisateurs (msiexec /i orvelin-$version.msi ALLUSERS=1).
+$user_copy_condition	Orvelin est déjà installé pour vous seul. Pour l'installer pour tous les utilisateurs, désinstallez d'abord cette copie.
 EOF
 )
 [ "$launch_conditions" = "$expected_conditions" ] || fail "the launch conditions are not those expected:
 $launch_conditions"
-ok "launch conditions: Windows 7 SP1 or later, no newer version, not this version again, each with its French message"
+ok "launch conditions: Windows 7 SP1 or later, no newer version, not this version again, no copy in the other scope, each with its French message"
+# The program's component follows the scope in every part (tools/check_msi_tables.py reads the rules);
+# here, what it is: the program, its shortcut, and the value that says where it is as key path, under
+# HKMU (Root -1), HKCU for one user and HKLM for all users.
+[ "$(tr -d '\r' <"$tables/Registry.idt" | tail -n +4 | cut -f2-5)" = '-1	Software\Orvelin	InstallDir	[INSTALLDIR]' ] \
+    || fail "the registry rows are not the one value HKMU\\Software\\Orvelin InstallDir: $(tail -n +4 "$tables/Registry.idt")"
+[ "$(cell "$tables/Component.idt" KeyPath "$(cut -f1 < <(tail -n +4 "$tables/Registry.idt"))" Component)" = "$(cut -f2 <<<"$program_row")" ] \
+    || fail "the value HKMU\\Software\\Orvelin InstallDir is not the key path of orvelin.exe's component"
+ok "HKMU\\Software\\Orvelin InstallDir, the key path of orvelin.exe's component"
 
 step "the ICE rules of Windows Installer's validation"
 msiextract -C "$work/files" "$package" >"$work/msiextract.log" 2>&1 || { cat "$work/msiextract.log"; fail "msiextract cannot read the package"; }
@@ -186,25 +210,62 @@ user_state() {
 refused_by() {
     grep -qF "0 <- L\"$2\"" "$work/$1.out"
 }
+# The scopes, as msiexec is told them. Wine runs everything as an administrator, and wine 8's msi takes
+# ALLUSERS=2 by the user's rights alone, as Windows did before MSIINSTALLPERUSER: the package's default
+# installs for all users under wine, where Windows installs it for the current user. An empty ALLUSERS
+# is the per-user install, as Windows makes the default one. Wine also uninstalls by the ALLUSERS it is
+# given rather than by the scope the product was installed in, so that a per-user uninstall is told it.
+for_machine=ALLUSERS=1
+for_user=ALLUSERS=
 # $1: a name; $2: a package; $3: the launch condition that must refuse it; $4, $5: the ProductCode and
-# version that must stay installed. Tries to install the package over what is there, and sets
-# refused_status to msiexec's exit status.
+# version that must stay installed; $6: the scope. Tries to install the package over what is there, and
+# sets refused_status to msiexec's exit status.
 install_refused() {
     refused_status=0
-    WINEDEBUG=+msi msiexec "$1" /i "$(windows_path "$2")" || refused_status=$?
+    WINEDEBUG=+msi msiexec "$1" /i "$(windows_path "$2")" "$6" || refused_status=$?
     [ $refused_status -ne 0 ] || fail "msiexec /i of $2 over the installed package succeeded"
     refused_by "$1" "$3" || fail "$2 was not refused by its condition $3"
     export_uninstall "$1"
     only_product "$work/$1.reg" "$4" "$5"
 }
+# $1: a name. Writes the products Windows Installer has registered for the current user and for the
+# machine to $work/$1.user-products and $work/$1.machine-products, as UTF-8; a key that is not there yet
+# holds none.
+registered_products() {
+    local where scope key
+    for where in 'user:HKCU\Software\Microsoft\Installer\Products' 'machine:HKLM\Software\Classes\Installer\Products'; do
+        scope=${where%%:*}
+        key=${where#*:}
+        : >"$work/$1.$scope-products"
+        wine_run "$work/$1.$scope-products.query" reg query "$key" || continue
+        wine_run "$work/$1.$scope-products.export" reg export "$key" "$(windows_path "$work/$1.$scope-products.utf16")" /y \
+            || fail "reg export of $key failed"
+        iconv -f UTF-16 -t UTF-8 "$work/$1.$scope-products.utf16" | tr -d '\r' >"$work/$1.$scope-products"
+    done
+}
+# $1: a name; $2: the scope the product must be registered in, user or machine. The product Orvelin is
+# registered there, and not in the other, and the value that says where it is lies in that scope's root.
+registered_in() {
+    local other=machine key='HKCU\Software\Orvelin' other_key='HKLM\Software\Orvelin'
+    [ "$2" = user ] || { other=user; key='HKLM\Software\Orvelin'; other_key='HKCU\Software\Orvelin'; }
+    registered_products "$1"
+    grep -qx '"ProductName"="Orvelin"' "$work/$1.$2-products" || fail "Orvelin is not registered for the $2"
+    ! grep -qx '"ProductName"="Orvelin"' "$work/$1.$other-products" || fail "Orvelin is registered for the $other too"
+    wine_run "$work/$1.value" reg query "$key" /v InstallDir || fail "no value $key InstallDir: $(cat "$work/$1.value")"
+    grep -qF "C:\\${install_dir//\//\\}\\" "$work/$1.value" || fail "$key InstallDir is not the install folder: $(cat "$work/$1.value")"
+    ! wine_run "$work/$1.other-value" reg query "$other_key" || fail "$other_key is there too"
+}
+
 installed="$WINEPREFIX/drive_c/$install_dir/orvelin.exe"
 user_state before
 
-step "install with msiexec /i"
-msiexec install /i "$(windows_path "$package")" || fail "msiexec /i exited with $? (log: $work/install.log)"
+step "install for all users with msiexec /i ... $for_machine"
+msiexec install /i "$(windows_path "$package")" "$for_machine" || fail "msiexec /i exited with $? (log: $work/install.log)"
 [ -f "$installed" ] || fail "no $installed"
 cmp -s "$program" "$installed" || fail "$installed differs from $program"
 ok "C:\\${install_dir//\//\\}\\orvelin.exe, the same bytes as $program"
+registered_in install machine
+ok "registered for the machine, with HKLM\\Software\\Orvelin InstallDir"
 mapfile -t links < <(find "$WINEPREFIX/drive_c" -name '*.lnk')
 [ ${#links[@]} -eq 1 ] || fail "${#links[@]} shortcuts in the prefix, not 1: ${links[*]}"
 link=${links[0]}
@@ -283,40 +344,105 @@ other=$work/orvelin-$version-other.msi
 make_package "$version" "$other" "$work/other-build/orvelin.exe"
 other_code=$(product_code "$other")
 [ "$other_code" != "$code" ] || fail "the other build has the same ProductCode $code"
-install_refused other "$other" "$same_condition" "$code" "$msi_version"
+install_refused other "$other" "$same_condition" "$code" "$msi_version" "$for_machine"
 cmp -s "$program" "$installed" || fail "$installed is no longer $program"
 ok "msiexec refuses it ($refused_status) by the condition \"$same_condition\", and the first build stays"
 
-step "version $later_version replaces it"
-later=$work/orvelin-$later_version.msi
-make_package "$later_version" "$later"
-later_code=$(product_code "$later")
-msiexec later /i "$(windows_path "$later")" || fail "msiexec /i of $later_version exited with $?"
-export_uninstall later
-only_product "$work/later.reg" "$later_code" "$later_msi_version"
-mapfile -t programs < <(find "$WINEPREFIX/drive_c" -iname orvelin.exe)
-[ "${programs[*]}" = "$installed" ] || fail "the programs in the prefix are ${programs[*]}, not $installed alone"
-[ "$(find "$WINEPREFIX/drive_c" -name '*.lnk' | wc -l)" -eq 1 ] || fail "not one shortcut after the upgrade"
-ok "one Orvelin $later_msi_version installed, one orvelin.exe, one shortcut"
+# $1: a name; $2: the package; $3: the scope; $4, $5: the ProductCode and version it installs. The
+# package replaces what is there: one Orvelin in "Add or remove programs", one program, one shortcut.
+upgrade() {
+    msiexec "$1" /i "$(windows_path "$2")" "$3" || fail "msiexec /i of $2 exited with $?"
+    export_uninstall "$1"
+    only_product "$work/$1.reg" "$4" "$5"
+    mapfile -t programs < <(find "$WINEPREFIX/drive_c" -iname orvelin.exe)
+    [ "${programs[*]}" = "$installed" ] || fail "the programs in the prefix are ${programs[*]}, not $installed alone"
+    [ "$(find "$WINEPREFIX/drive_c" -name '*.lnk' | wc -l)" -eq 1 ] || fail "not one shortcut after the upgrade"
+}
+previous=$msi_version
+for at in "${!later_versions[@]}"; do
+    later_version=${later_versions[$at]}
+    later_msi_version=${later_msi_versions[$at]}
+    step "version $later_version ($later_msi_version) replaces $previous"
+    later=$work/orvelin-$later_version.msi
+    make_package "$later_version" "$later"
+    later_code=$(product_code "$later")
+    upgrade "later-$at" "$later" "$for_machine" "$later_code" "$later_msi_version"
+    ok "one Orvelin $later_msi_version installed, one orvelin.exe, one shortcut"
+    install_refused "older-$at" "$package" "$newer_condition" "$later_code" "$later_msi_version" "$for_machine"
+    ok "$version does not replace it: msiexec refuses it ($refused_status) by the condition \"$newer_condition\""
+    previous=$later_msi_version
+done
 
-step "version $version does not replace $later_version"
-install_refused older "$package" "$newer_condition" "$later_code" "$later_msi_version"
-ok "msiexec refuses it ($refused_status) by the condition \"$newer_condition\", and Orvelin $later_msi_version stays"
-
+# $1: a list of user_state. Prints it without what Windows Installer keeps of its own for the user once a
+# per-user product has come and gone, empty: the folder of the products' icons, AppData\Roaming\Microsoft\
+# Installer, and the registry keys of the products, features and upgrade codes under
+# HKCU\Software\Microsoft\Installer.
+installer_own_left_out() {
+    grep -vx '\./[^/]*/AppData/Roaming/Microsoft/Installer' "$1" \
+        | awk '/^\[Software\\\\Microsoft\\\\Installer\\\\(Features|Products|UpgradeCodes)\]$/ { held = $0; next }
+            held != "" { if ($0 != "") print held; held = ""; if ($0 == "") next } { print }' || true
+}
+# $1: a name; $2: the package; $3: the scope. Uninstalls it, and finds nothing of Orvelin left, and the
+# profiles and the installing user's registry as they were before the first install.
+uninstall() {
+    # msiexec /x exits with 0 even when nothing was installed: what is left tells.
+    msiexec "$1" /x "$(windows_path "$2")" "$3" || fail "msiexec /x exited with $?"
+    wineserver_wait
+    left=$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')
+    [ -z "$left" ] || fail "left after the uninstall: $left"
+    # A value "Orvelin" (the product's name, its feature) or a key Orvelin; the prefix's own paths may hold
+    # the word too, in a source folder of that name.
+    ! grep -F -e '"Orvelin"' -e '\\Orvelin]' "$WINEPREFIX"/*.reg || fail "the registry still holds these entries of Orvelin"
+    ok "no file, folder, shortcut or registry entry of Orvelin left"
+    user_state "$1"
+    diff <(installer_own_left_out "$work/before.profiles") <(installer_own_left_out "$work/$1.profiles") \
+        || fail "the profiles are not as they were before the install"
+    diff <(installer_own_left_out "$work/before.hkcu") <(installer_own_left_out "$work/$1.hkcu") \
+        || fail "the installing user's registry (HKCU) is not as it was before the install"
+    ok "the profiles and the installing user's registry are as they were before the install"
+}
 step "uninstall with msiexec /x"
-# msiexec /x exits with 0 even when nothing was installed: what is left tells.
-msiexec uninstall /x "$(windows_path "$later")" || fail "msiexec /x exited with $?"
-wineserver_wait
-left=$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')
-[ -z "$left" ] || fail "left after the uninstall: $left"
-# A value "Orvelin" (the product's name, its feature) or a key Orvelin; the prefix's own paths may hold the
-# word too, in a source folder of that name.
-! grep -F -e '"Orvelin"' -e '\\Orvelin]' "$WINEPREFIX"/*.reg || fail "the registry still holds these entries of Orvelin"
-ok "no file, folder, shortcut or registry entry of Orvelin left"
-user_state uninstall
-diff "$work/before.profiles" "$work/uninstall.profiles" || fail "the profiles are not as they were before the install"
-diff "$work/before.hkcu" "$work/uninstall.hkcu" || fail "the installing user's registry (HKCU) is not as it was before the install"
-ok "the profiles and the installing user's registry are as they were before the install"
+uninstall uninstall "$later" "$for_machine"
+
+step "install for the current user alone with msiexec /i ... $for_user"
+# On Windows, where the package's default is this scope, the program goes to the user's own programs
+# folder (%LOCALAPPDATA%\Programs\Orvelin) and the entry of "Add or remove programs" into HKCU. Wine 8's
+# msi gives ProgramFiles64Folder the folder of all users whatever the scope and writes every uninstall
+# entry under HKLM: what it shows of the scope is where the product is registered, where the value of
+# the program's component goes, and the shortcut in the user's Start menu.
+msiexec user-install /i "$(windows_path "$package")" "$for_user" || fail "msiexec /i ... $for_user exited with $?"
+cmp -s "$program" "$installed" || fail "$installed is not $program"
+export_uninstall user-install
+only_product "$work/user-install.reg" "$code" "$msi_version"
+registered_in user-install user
+[ "$(find "$WINEPREFIX/drive_c" -name '*.lnk')" = "$link" ] || fail "the shortcut is not $link alone"
+ok "registered for the user, with HKCU\\Software\\Orvelin InstallDir, the shortcut in the user's Start menu and one uninstall entry"
+
+step "for the current user, version ${later_versions[0]} replaces $version"
+make_package "${later_versions[0]}" "$work/user-later.msi"
+user_later_code=$(product_code "$work/user-later.msi")
+upgrade user-later "$work/user-later.msi" "$for_user" "$user_later_code" "${later_msi_versions[0]}"
+registered_in user-later user
+ok "one Orvelin ${later_msi_versions[0]}, registered for the user"
+
+step "version ${later_versions[1]} for all users does not install beside the user's copy"
+# FindRelatedProducts of an install for all users does not see the user's copy on Windows; wine's sees
+# it and would remove it: the condition refuses either way.
+install_refused user-then-machine "$work/orvelin-${later_versions[1]}.msi" "$user_copy_condition" "$user_later_code" \
+    "${later_msi_versions[0]}" "$for_machine"
+registered_in user-then-machine user
+ok "msiexec refuses it ($refused_status) by the condition \"$user_copy_condition\", and the user's copy stays"
+
+step "uninstall for the current user"
+uninstall user-uninstall "$work/user-later.msi" "$for_user"
+
+step "version ${later_versions[0]} for the current user does not install beside a copy for all users"
+msiexec machine-again /i "$(windows_path "$package")" "$for_machine" || fail "msiexec /i ... $for_machine exited with $?"
+registered_in machine-again machine
+install_refused machine-then-user "$work/user-later.msi" "$machine_copy_condition" "$code" "$msi_version" "$for_user"
+registered_in machine-then-user machine
+ok "msiexec refuses it ($refused_status) by the condition \"$machine_copy_condition\", and the copy for all users stays"
+uninstall machine-again-uninstall "$package" "$for_machine"
 
 step "the Windows versions it installs on"
 # wine reports the Windows its prefix is set to: winecfg sets the version and its service pack, and a

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Checks the tables of a per-machine Windows Installer package against the rules of Windows Installer's
-own validation, the ICE rules (Internal Consistency Evaluators) that apply to such a package: the
-Windows tools that run them (msival2, Orca) are not at hand on Debian, so the rules are written here
-against the tables as msitools exports them. Each rule says which ICE it stands for, and where it parts
+"""Checks the tables of a dual-purpose Windows Installer package, one that installs either for the current
+user or for all users, against the rules of Windows Installer's own validation, the ICE rules (Internal
+Consistency Evaluators), in the form they take for such a package: the Windows tools that run them
+(msival2, Orca) are not at hand on Debian, so the rules are written here against the tables as msitools
+exports them. Each rule says which ICE it stands for, and where it parts
 from it. With the package's files as msiextract writes them, it also reads the version record of each
 program the package installs, which no ICE can see.
 
@@ -70,7 +71,7 @@ if os.path.exists(summary_path):
             summary[key] = value
 
 GUID = re.compile(r"^\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\}$")
-HKCU = 1
+HKMU, HKCR = -1, 0
 REGISTRY_KEY_PATH = 4  # Component attribute: the key path is a Registry row
 COMPONENT_64BIT = 256
 ONLY_DETECT, VERSION_MAX_INCLUSIVE = 2, 512
@@ -78,6 +79,13 @@ ONLY_DETECT, VERSION_MAX_INCLUSIVE = 2, 512
 # the others a profile has (the Start menu, the desktop) are those of all users in a per-machine install.
 PER_USER_ONLY = {"AppDataFolder", "FavoritesFolder", "NetHoodFolder", "PersonalFolder", "PrintHoodFolder",
                  "RecentFolder", "SendToFolder", "MyPicturesFolder", "LocalAppDataFolder"}
+# The folders that follow the install's scope: those of all users per machine, the user's own per user
+# (Windows Installer 5.0 puts the programs folders in %LOCALAPPDATA%\Programs then).
+SCOPED_FOLDERS = {"ProgramFiles64Folder", "ProgramFilesFolder", "CommonFiles64Folder", "CommonFilesFolder",
+                  "ProgramMenuFolder", "StartMenuFolder", "StartupFolder", "DesktopFolder"}
+PROGRAMS_FOLDERS = {"ProgramFiles64Folder", "ProgramFilesFolder", "CommonFiles64Folder", "CommonFilesFolder"}
+# Summary Word Count bit: the package needs no elevation (the dual-purpose package's own).
+NO_ELEVATION = 8
 FOLDERS_32BIT = {"ProgramFilesFolder", "CommonFilesFolder", "SystemFolder"}
 
 
@@ -122,9 +130,17 @@ upgrade_code = properties.get("UpgradeCode")
 if not upgrade_code or not GUID.match(upgrade_code):
     rule("UpgradeCode", f"UpgradeCode {upgrade_code!r} is not a GUID in capitals and braces: no version could replace another")
 
-# The package is per machine (no ICE asks it): the rules below are those for ALLUSERS=1.
-if properties.get("ALLUSERS") != "1":
-    rule("ALLUSERS", f"ALLUSERS is {properties.get('ALLUSERS')!r}, not 1: the package is not per machine")
+# The package installs per user by default and per machine on demand (no ICE asks it): ALLUSERS=2 with
+# MSIINSTALLPERUSER=1, a summary that asks for no elevation, and Windows Installer 5.0, the first to read
+# MSIINSTALLPERUSER. The rules below are those that hold in both scopes.
+if properties.get("ALLUSERS") != "2" or properties.get("MSIINSTALLPERUSER") != "1":
+    rule("ALLUSERS", f"ALLUSERS is {properties.get('ALLUSERS')!r} and MSIINSTALLPERUSER "
+                     f"{properties.get('MSIINSTALLPERUSER')!r}, not 2 and 1: the package does not install per user by default")
+word_count = int(summary.get("15", "0") or 0)
+if not word_count & NO_ELEVATION:
+    rule("ALLUSERS", f"the summary's Word Count {word_count} asks for elevation: a per-user install would ask for an administrator")
+if int(summary.get("14", "0") or 0) < 500:
+    rule("ALLUSERS", f"the summary's Page Count {summary.get('14')} is below 500: MSIINSTALLPERUSER needs Windows Installer 5.0")
 
 # ICE03 (GUID data type) and ICE08 (no GUID twice) on the components. A component without a GUID (no ICE
 # forbids it) is never registered: Windows Installer would neither count its users nor remove it.
@@ -158,21 +174,38 @@ for name in components:
     if name not in featured:
         rule("ICE21", f"component {name} belongs to no feature")
 
-# ICE38 and ICE43 want a registry value under HKCU as the key path of a component in the user's profile
-# and of one with a shortcut: rules for per-user installs, where each user installs the component again.
-# In a per-machine package the profile folders are those of all users, and such a key path is a value
-# left in the profile of whoever installed it, which no other user has and no uninstall by another user
-# removes. Their per-machine form: no key path under HKCU at all.
+# ICE38 and ICE43 want a key path of the user's own for a component in the user's profile and for one
+# with a shortcut, since each user installs it again: a registry value under HKCU, or under HKMU (-1),
+# which is HKCU per user. In a package of both scopes only HKMU will do: per machine the profile folders
+# are those of all users, and a key path under HKCU would be a value left in the profile of whoever
+# installed it, which no other user has and no uninstall by another user removes.
+shortcut_components = {row["Component_"] for row in shortcuts}
 for name, component in components.items():
-    if component["Attributes"] & REGISTRY_KEY_PATH and registry.get(component["KeyPath"], {}).get("Root") == HKCU:
-        rule("ICE38/ICE43", f"component {name} of a per-machine package has its key path under HKCU")
-# ICE57: no component mixes data of one user with data of the machine. With ALLUSERS=1 a registry value
-# under HKCU and a file in a per-user-only folder are the user's, everything else the machine's; this
-# package has nothing of a user's to install, so any of it is reported.
+    in_profile = (SCOPED_FOLDERS - PROGRAMS_FOLDERS | PER_USER_ONLY).intersection(ancestors(component["Directory_"]))
+    if name not in shortcut_components and not in_profile:
+        continue
+    if not component["Attributes"] & REGISTRY_KEY_PATH:
+        rule("ICE38/ICE43", f"component {name} has a shortcut or goes into a profile, but its key path is a file, "
+                            "which a second user installing it would find there already")
+    elif registry.get(component["KeyPath"], {}).get("Root") != HKMU:
+        rule("ICE38/ICE43", f"component {name} has a shortcut or goes into a profile, but its key path "
+                            f"{component['KeyPath']} is not under HKMU, the root that follows the install's scope")
+# ICE57: no component mixes data of one user with data of the machine. In a package of both scopes every
+# piece follows the scope: registry values under HKMU (or HKCR, which also follows it), files and
+# shortcuts in the folders that follow it. A value under HKCU would stay in the installing
+# administrator's profile per machine, one under HKLM would need an administrator per user.
 for row in registry.values():
-    if row["Root"] == HKCU:
-        rule("ICE57", f"registry value {row['Registry']} of component {row['Component_']} goes into HKCU, "
-                      "the installing user's profile, in a per-machine package")
+    if row["Root"] not in (HKMU, HKCR):
+        rule("ICE57", f"registry value {row['Registry']} of component {row['Component_']} goes into a root "
+                      f"({row['Root']}) that stays the same whatever the install's scope, not HKMU (-1)")
+for name, component in components.items():
+    if not SCOPED_FOLDERS.intersection(ancestors(component["Directory_"])):
+        rule("ICE57", f"component {name} goes into {component['Directory_']}, under none of the folders that "
+                      "follow the install's scope")
+for row in shortcuts:
+    if not SCOPED_FOLDERS.intersection(ancestors(row["Directory_"])):
+        rule("ICE57", f"shortcut {row['Shortcut']} goes into {row['Directory_']}, under none of the folders that "
+                      "follow the install's scope")
 # ICE91: files and shortcuts in a folder of the profile that no per-machine install redirects.
 for kind, rows, folder_of in (("file", files.values(), lambda row: components[row["Component_"]]["Directory_"]
                                if row["Component_"] in components else None),
