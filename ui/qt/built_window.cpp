@@ -171,7 +171,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Decoded as the window is built: the About window's picture waits until that window opens.
-        picture->setPixmap(LoadPicture(control.text));
+        picture->setPixmap(LoadPicture(control.text, picture->devicePixelRatioF()));
         return picture;
     }
     }
@@ -236,6 +236,24 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
 bool BuiltWindow::ChangesScheme(const QEvent& event) { return event.type() == QEvent::ApplicationPaletteChange; }
 
 void BuiltWindow::FollowScheme() { UseScheme(ReadSystemScheme()); }
+
+bool BuiltWindow::ChangesPixelRatio(const QEvent& event) {
+    // Qt tells every widget of a window that its screen has changed, with this event of its own.
+    return event.type() == QEvent::Show || event.type() == QEvent::ScreenChangeInternal;
+}
+
+void BuiltWindow::FollowPixelRatio() {
+    for (const auto& [control, widget] : controls_) {
+        if (control->kind != ControlKind::Picture) {
+            continue;
+        }
+        auto* picture = static_cast<QLabel*>(widget);
+        const qreal ratio = picture->devicePixelRatioF();
+        if (picture->pixmap().devicePixelRatio() != ratio) {
+            picture->setPixmap(LoadPicture(control->text, ratio));
+        }
+    }
+}
 
 void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     QPalette background = QApplication::palette();

@@ -1,0 +1,106 @@
+// The About picture as a person sees it at 100, 150 and 200 % scaling (QT_SCALE_FACTOR): pixel for pixel
+// the rendering made for that scaling from the drawing, read here from the resources' folder, from the
+// picture box's top-left corner at its size at 96 dpi, and as sharp as that rendering, which the 100 %
+// one blown up is not.
+#include "banknote_edge.h"
+#include "window_fixture.h"
+
+#include <QImage>
+
+#include <map>
+
+namespace {
+
+// The scale the run was started at, from its environment as CTest sets it.
+double RunScale() {
+    bool read = false;
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(&read);
+    return read ? scale : 0;
+}
+
+struct Rendering {
+    QString file;
+    QSize size;
+};
+
+// The rendering of each scaling as resources/render.sh makes it.
+const std::map<double, Rendering>& Renderings() {
+    static const std::map<double, Rendering> renderings{
+        {1.0, {QStringLiteral("banknote.jpg"), {220, 224}}},
+        {1.5, {QStringLiteral("banknote-150.jpg"), {330, 336}}},
+        {2.0, {QStringLiteral("banknote-200.jpg"), {440, 448}}},
+    };
+    return renderings;
+}
+
+QImage Reference(const QString& file) {
+    return QImage(QStringLiteral(ORVELIN_RESOURCES_FOLDER "/") + file).convertToFormat(QImage::Format_RGB32);
+}
+
+QString Name(QRgb colour) { return QColor(colour).name(); }
+
+}  // namespace
+
+class PictureTest : public WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void renderingOfTheScaleAtItsSizePixelForPixel() {
+        const double scale = RunScale();
+        QVERIFY2(Renderings().count(scale), qPrintable(QStringLiteral("no rendering for scale %1").arg(scale)));
+        const Rendering& rendering = Renderings().at(scale);
+        const QImage expected = Reference(rendering.file);
+        QCOMPARE(expected.size(), rendering.size);
+
+        AboutWindow* window = OpenAbout();
+        QCOMPARE(window->devicePixelRatioF(), scale);
+        const QImage screen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        auto* box = window->findChild<QLabel*>(QStringLiteral("Picture1"));
+        QVERIFY(box);
+        // The box's corner at 16 x 16 pixels at 96 dpi, 24 at 150 % and 32 at 200 %.
+        const QPoint corner = box->mapTo(window, QPoint(0, 0)) * scale;
+        QCOMPARE(corner, QPoint(16, 16) * scale);
+        const QColor windowColour = box->palette().color(QPalette::Window);
+        int differing = 0;
+        QString first;
+        // The box is 225 x 225 pixels at 96 dpi: the picture, then the window's colour to its right and
+        // below it.
+        const int boxSide = static_cast<int>(225 * scale);
+        for (int y = 0; y < boxSide; ++y) {
+            for (int x = 0; x < boxSide; ++x) {
+                const QRgb seen = screen.pixel(corner + QPoint(x, y));
+                const QRgb wanted =
+                    x < expected.width() && y < expected.height() ? expected.pixel(x, y) : windowColour.rgb();
+                if (seen != wanted && differing++ == 0) {
+                    first = QStringLiteral("first at (%1, %2): %3 for %4").arg(x).arg(y).arg(Name(seen), Name(wanted));
+                }
+            }
+        }
+        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, %2").arg(differing).arg(first)));
+
+        const EdgeRise rise =
+            BanknoteTopEdge([&](int x, int y) { return qRed(screen.pixel(corner + QPoint(x, y))); }, scale);
+        qInfo("top edge at %g: rises over %.2f px, half way at %.2f", scale, rise.width, rise.middle);
+        QVERIFY2(rise.width <= 1.2, qPrintable(QStringLiteral("%1 px").arg(rise.width)));
+        QVERIFY(std::abs(rise.middle - (4 * scale - 0.5)) <= 0.3);
+    }
+
+    // The measure itself tells a rendering of its own scale from the 100 % one blown up smoothly to it.
+    void theEdgeMeasureTellsABlownUpPicture() {
+        const QImage small = Reference(QStringLiteral("banknote.jpg"));
+        for (const double scale : {1.5, 2.0}) {
+            const QImage own = Reference(Renderings().at(scale).file);
+            const QImage blownUp =
+                small.scaled(Renderings().at(scale).size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const EdgeRise sharp = BanknoteTopEdge([&](int x, int y) { return qRed(own.pixel(x, y)); }, scale);
+            const EdgeRise blurred = BanknoteTopEdge([&](int x, int y) { return qRed(blownUp.pixel(x, y)); }, scale);
+            qInfo("at %g: its own rendering rises over %.2f px, the 100 %% one blown up over %.2f", scale, sharp.width,
+                  blurred.width);
+            QVERIFY(sharp.width <= 1.2);
+            QVERIFY(blurred.width > 1.2);
+        }
+    }
+};
+
+ORVELIN_WINDOW_TEST_MAIN(PictureTest)
+#include "picture_test.moc"
