@@ -44,6 +44,23 @@ QString Name(QRgb colour) { return QColor(colour).name(); }
 class PictureTest : public WindowFixture {
     Q_OBJECT
 
+    // The About window as it shows at this run's scale, and where its picture box starts in it, in device
+    // pixels: 16 x 16 pixels at 96 dpi, 24 at 150 % and 32 at 200 %.
+    struct Shown {
+        QImage screen;
+        QPoint corner;
+        QColor windowColour;
+    };
+    Shown ShowAbout() const {
+        AboutWindow* window = OpenAbout();
+        auto* box = window->findChild<QLabel*>(QStringLiteral("Picture1"));
+        if (!box) {
+            qFatal("no Picture1");
+        }
+        return {window->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                box->mapTo(window, QPoint(0, 0)) * window->devicePixelRatioF(), box->palette().color(QPalette::Window)};
+    }
+
 private slots:
     void renderingOfTheScaleAtItsSizePixelForPixel() {
         const double scale = RunScale();
@@ -51,16 +68,9 @@ private slots:
         const Rendering& rendering = Renderings().at(scale);
         const QImage expected = Reference(rendering.file);
         QCOMPARE(expected.size(), rendering.size);
-
-        AboutWindow* window = OpenAbout();
-        QCOMPARE(window->devicePixelRatioF(), scale);
-        const QImage screen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        auto* box = window->findChild<QLabel*>(QStringLiteral("Picture1"));
-        QVERIFY(box);
-        // The box's corner at 16 x 16 pixels at 96 dpi, 24 at 150 % and 32 at 200 %.
-        const QPoint corner = box->mapTo(window, QPoint(0, 0)) * scale;
-        QCOMPARE(corner, QPoint(16, 16) * scale);
-        const QColor windowColour = box->palette().color(QPalette::Window);
+        const Shown shown = ShowAbout();
+        QCOMPARE(form_->About()->devicePixelRatioF(), scale);
+        QCOMPARE(shown.corner, QPoint(16, 16) * scale);
         int differing = 0;
         QString first;
         // The box is 225 x 225 pixels at 96 dpi: the picture, then the window's colour to its right and
@@ -68,21 +78,26 @@ private slots:
         const int boxSide = static_cast<int>(225 * scale);
         for (int y = 0; y < boxSide; ++y) {
             for (int x = 0; x < boxSide; ++x) {
-                const QRgb seen = screen.pixel(corner + QPoint(x, y));
+                const QRgb seen = shown.screen.pixel(shown.corner + QPoint(x, y));
                 const QRgb wanted =
-                    x < expected.width() && y < expected.height() ? expected.pixel(x, y) : windowColour.rgb();
+                    x < expected.width() && y < expected.height() ? expected.pixel(x, y) : shown.windowColour.rgb();
                 if (seen != wanted && differing++ == 0) {
                     first = QStringLiteral("first at (%1, %2): %3 for %4").arg(x).arg(y).arg(Name(seen), Name(wanted));
                 }
             }
         }
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, %2").arg(differing).arg(first)));
+    }
 
+    // The note's top edge rises within a device pixel, where the drawing has it.
+    void asSharpAsTheDrawingAtItsScale() {
+        const double scale = RunScale();
+        const Shown shown = ShowAbout();
         const EdgeRise rise =
-            BanknoteTopEdge([&](int x, int y) { return qRed(screen.pixel(corner + QPoint(x, y))); }, scale);
+            BanknoteTopEdge([&](int x, int y) { return qRed(shown.screen.pixel(shown.corner + QPoint(x, y))); }, scale);
         qInfo("top edge at %g: rises over %.2f px, half way at %.2f", scale, rise.width, rise.middle);
         QVERIFY2(rise.width <= 1.2, qPrintable(QStringLiteral("%1 px").arg(rise.width)));
-        QVERIFY(std::abs(rise.middle - (4 * scale - 0.5)) <= 0.3);
+        QVERIFY2(std::abs(rise.middle - (4 * scale - 0.5)) <= 0.3, qPrintable(QString::number(rise.middle)));
     }
 
     // The measure itself tells a rendering of its own scale from the 100 % one blown up smoothly to it.
