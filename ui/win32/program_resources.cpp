@@ -1,6 +1,7 @@
 #include "win32/program_resources.h"
 
 #include "forms/about_description.h"
+#include "forms/picture_rendering.h"
 #include "forms/units.h"
 #include "win32/library_function.h"
 #include "win32/native_text.h"
@@ -69,11 +70,14 @@ IconHandle MakeIconPointer(int dpi) {
     return IconHandle(CreateIconIndirect(&info));
 }
 
-BitmapHandle LoadPicture(std::string_view file) {
-    // The resource script names each picture after its file, in capitals, with an underscore for the dot.
-    std::string name(file);
+BitmapHandle LoadPicture(std::string_view file, int dpi) {
+    const double scale = static_cast<double>(dpi) / kBaseDpi;
+    const PictureRendering rendering = RenderingFor(file, scale);
+    // The resource script names each picture after its file, in capitals, with an underscore for the dot
+    // and the dash.
+    std::string name = rendering.file;
     for (char& c : name) {
-        c = c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC resource = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
@@ -113,12 +117,29 @@ BitmapHandle LoadPicture(std::string_view file) {
         return nullptr;
     }
     const ComHandle<IWICFormatConverter> converter(rawConverter);
-    UINT width = 0;
-    UINT height = 0;
+    UINT ownWidth = 0;
+    UINT ownHeight = 0;
     if (FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom)) ||
-        FAILED(converter->GetSize(&width, &height))) {
+        FAILED(converter->GetSize(&ownWidth, &ownHeight))) {
         return nullptr;
+    }
+    const auto width = static_cast<UINT>(DrawnPixels(static_cast<int>(ownWidth), rendering.percent, scale));
+    const auto height = static_cast<UINT>(DrawnPixels(static_cast<int>(ownHeight), rendering.percent, scale));
+    // Between the renderings' scalings, the one above scaled down; Fant's interpolation averages the
+    // pixels each one covers, as a smooth reduction does.
+    IWICBitmapSource* source = converter.get();
+    IWICBitmapScaler* rawScaler = nullptr;
+    ComHandle<IWICBitmapScaler> scaler;
+    if (width != ownWidth || height != ownHeight) {
+        if (FAILED(factory->CreateBitmapScaler(&rawScaler))) {
+            return nullptr;
+        }
+        scaler.reset(rawScaler);
+        if (FAILED(scaler->Initialize(converter.get(), width, height, WICBitmapInterpolationModeFant))) {
+            return nullptr;
+        }
+        source = scaler.get();
     }
     BITMAPINFO format{};
     format.bmiHeader.biSize = sizeof format.bmiHeader;
@@ -129,7 +150,7 @@ BitmapHandle LoadPicture(std::string_view file) {
     format.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
     BitmapHandle bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!bitmap || FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
+    if (!bitmap || FAILED(source->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
         return nullptr;
     }
     return bitmap;
