@@ -3,6 +3,7 @@
 #include "forms/about_description.h"
 #include "forms/picture_rendering.h"
 #include "forms/units.h"
+#include "win32/device_context.h"
 #include "win32/library_function.h"
 #include "win32/native_text.h"
 
@@ -26,6 +27,18 @@ struct ComRelease {
 };
 template <typename T>
 using ComHandle = std::unique_ptr<T, ComRelease<T>>;
+
+// A 32-bit bitmap of that size whose rows go down from the top, as WIC gives them; its pixels at `pixels`.
+BitmapHandle TopDownBitmap(int width, int height, void** pixels) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    return BitmapHandle(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, pixels, nullptr, 0));
+}
 
 }  // namespace
 
@@ -117,43 +130,41 @@ BitmapHandle LoadPicture(std::string_view file, int dpi) {
         return nullptr;
     }
     const ComHandle<IWICFormatConverter> converter(rawConverter);
-    UINT ownWidth = 0;
-    UINT ownHeight = 0;
+    UINT width = 0;
+    UINT height = 0;
     if (FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGR, WICBitmapDitherTypeNone, nullptr, 0.0,
                                      WICBitmapPaletteTypeCustom)) ||
-        FAILED(converter->GetSize(&ownWidth, &ownHeight))) {
+        FAILED(converter->GetSize(&width, &height))) {
         return nullptr;
     }
-    const auto width = static_cast<UINT>(DrawnPixels(static_cast<int>(ownWidth), rendering.percent, scale));
-    const auto height = static_cast<UINT>(DrawnPixels(static_cast<int>(ownHeight), rendering.percent, scale));
-    // Between the renderings' scalings, the one above scaled down; Fant's interpolation averages the
-    // pixels each one covers, as a smooth reduction does.
-    IWICBitmapSource* source = converter.get();
-    IWICBitmapScaler* rawScaler = nullptr;
-    ComHandle<IWICBitmapScaler> scaler;
-    if (width != ownWidth || height != ownHeight) {
-        if (FAILED(factory->CreateBitmapScaler(&rawScaler))) {
-            return nullptr;
-        }
-        scaler.reset(rawScaler);
-        if (FAILED(scaler->Initialize(converter.get(), width, height, WICBitmapInterpolationModeFant))) {
-            return nullptr;
-        }
-        source = scaler.get();
-    }
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = static_cast<LONG>(width);
-    format.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first, as WIC gives them
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
-    if (!bitmap || FAILED(source->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
+    BitmapHandle bitmap = TopDownBitmap(static_cast<int>(width), static_cast<int>(height), &pixels);
+    if (!bitmap || FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
         return nullptr;
     }
-    return bitmap;
+    const int drawnWidth = DrawnPixels(static_cast<int>(width), rendering.percent, scale);
+    const int drawnHeight = DrawnPixels(static_cast<int>(height), rendering.percent, scale);
+    if (drawnWidth == static_cast<int>(width) && drawnHeight == static_cast<int>(height)) {
+        return bitmap;
+    }
+    // Between the renderings' scalings, the one above scaled down by the system's halftone stretching,
+    // which averages the pixels each one covers.
+    BitmapHandle drawn = TopDownBitmap(drawnWidth, drawnHeight, &pixels);
+    const WindowDc screen(nullptr);
+    const MemoryDc from(screen.Get());
+    const MemoryDc to(screen.Get());
+    if (!drawn || !from.Get() || !to.Get()) {
+        return nullptr;
+    }
+    const SelectedObject source(from.Get(), bitmap.get());
+    const SelectedObject target(to.Get(), drawn.get());
+    SetStretchBltMode(to.Get(), HALFTONE);
+    SetBrushOrgEx(to.Get(), 0, 0, nullptr);
+    if (!StretchBlt(to.Get(), 0, 0, drawnWidth, drawnHeight, from.Get(), 0, 0, static_cast<int>(width),
+                    static_cast<int>(height), SRCCOPY)) {
+        return nullptr;
+    }
+    return drawn;
 }
 
 std::string RegionalDecimalSeparator() {

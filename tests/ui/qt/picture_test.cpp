@@ -1,7 +1,8 @@
 // The About picture as a person sees it at 100, 150 and 200 % scaling (QT_SCALE_FACTOR): pixel for pixel
 // the rendering made for that scaling from the drawing, read here from the resources' folder, from the
 // picture box's top-left corner at its size at 96 dpi, and as sharp as that rendering, which the 100 %
-// one blown up is not.
+// one blown up is not; at 125 %, the 150 % one reduced, near the test's own reduction of it.
+#include "area_average.h"
 #include "banknote_edge.h"
 #include "window_fixture.h"
 
@@ -21,14 +22,18 @@ double RunScale() {
 struct Rendering {
     QString file;
     QSize size;
+    // The size it is drawn at, its own at the scalings it was made for.
+    QSize drawn;
 };
 
-// The rendering of each scaling as resources/render.sh makes it.
+// The rendering each scaling draws, as resources/render.sh makes it: at 125 %, the 150 % one reduced to
+// 220 x 224 times 1.25.
 const std::map<double, Rendering>& Renderings() {
     static const std::map<double, Rendering> renderings{
-        {1.0, {QStringLiteral("banknote.jpg"), {220, 224}}},
-        {1.5, {QStringLiteral("banknote-150.jpg"), {330, 336}}},
-        {2.0, {QStringLiteral("banknote-200.jpg"), {440, 448}}},
+        {1.0, {QStringLiteral("banknote.jpg"), {220, 224}, {220, 224}}},
+        {1.25, {QStringLiteral("banknote-150.jpg"), {330, 336}, {275, 280}}},
+        {1.5, {QStringLiteral("banknote-150.jpg"), {330, 336}, {330, 336}}},
+        {2.0, {QStringLiteral("banknote-200.jpg"), {440, 448}, {440, 448}}},
     };
     return renderings;
 }
@@ -66,12 +71,21 @@ private slots:
         const double scale = RunScale();
         QVERIFY2(Renderings().count(scale), qPrintable(QStringLiteral("no rendering for scale %1").arg(scale)));
         const Rendering& rendering = Renderings().at(scale);
-        const QImage expected = Reference(rendering.file);
-        QCOMPARE(expected.size(), rendering.size);
+        const QImage reference = Reference(rendering.file);
+        QCOMPARE(reference.size(), rendering.size);
         const Shown shown = ShowAbout();
         QCOMPARE(form_->About()->devicePixelRatioF(), scale);
         QCOMPARE(shown.corner, QPoint(16, 16) * scale);
+        // Between the renderings' scalings, the one above reduced, as the test reduces it itself.
+        const std::vector<Levels> reduced = AreaAverage(
+            [&](int x, int y) {
+                const QRgb pixel = reference.pixel(x, y);
+                return Levels{double(qRed(pixel)), double(qGreen(pixel)), double(qBlue(pixel))};
+            },
+            reference.width(), reference.height(), rendering.drawn.width(), rendering.drawn.height());
+        const bool exact = rendering.drawn == rendering.size;
         int differing = 0;
+        double difference = 0;
         QString first;
         // The box is 225 x 225 pixels at 96 dpi: the picture, then the window's colour to its right and
         // below it.
@@ -79,14 +93,26 @@ private slots:
         for (int y = 0; y < boxSide; ++y) {
             for (int x = 0; x < boxSide; ++x) {
                 const QRgb seen = shown.screen.pixel(shown.corner + QPoint(x, y));
-                const QRgb wanted =
-                    x < expected.width() && y < expected.height() ? expected.pixel(x, y) : shown.windowColour.rgb();
+                const bool inside = x < rendering.drawn.width() && y < rendering.drawn.height();
+                if (inside && !exact) {
+                    const Levels& wanted = reduced[static_cast<std::size_t>(y * rendering.drawn.width() + x)];
+                    difference += std::abs(qRed(seen) - wanted[0]) + std::abs(qGreen(seen) - wanted[1]) +
+                                  std::abs(qBlue(seen) - wanted[2]);
+                    continue;
+                }
+                const QRgb wanted = inside ? reference.pixel(x, y) : shown.windowColour.rgb();
                 if (seen != wanted && differing++ == 0) {
                     first = QStringLiteral("first at (%1, %2): %3 for %4").arg(x).arg(y).arg(Name(seen), Name(wanted));
                 }
             }
         }
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, %2").arg(differing).arg(first)));
+        if (!exact) {
+            const double mean = difference / (3.0 * rendering.drawn.width() * rendering.drawn.height());
+            qInfo("reduced to %dx%d: %.2f levels from the test's own reduction on average", rendering.drawn.width(),
+                  rendering.drawn.height(), mean);
+            QVERIFY2(mean <= 3, qPrintable(QString::number(mean)));
+        }
     }
 
     // The note's top edge rises within a device pixel, where the drawing has it.
