@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 #include <map>
 
 namespace {
@@ -111,7 +113,9 @@ private slots:
             const double mean = difference / (3.0 * rendering.drawn.width() * rendering.drawn.height());
             qInfo("reduced to %dx%d: %.2f levels from the test's own reduction on average", rendering.drawn.width(),
                   rendering.drawn.height(), mean);
-            QVERIFY2(mean <= 3, qPrintable(QString::number(mean)));
+            // Within 4 levels on average: a system's smooth reduction is near a box filter, not the same (Qt's
+            // comes to 0.5, wine's halftone stretching to 2.8); the 100 % picture blown up comes to 8.
+            QVERIFY2(mean <= 4, qPrintable(QString::number(mean)));
         }
     }
 

@@ -1,9 +1,11 @@
 // The About picture as a person sees it at 96, 144 and 192 dpi: pixel for pixel the rendering made for
 // that dpi from the drawing, read here from the resources' folder with the system's decoder, from the
 // picture box's top-left corner at its size at 96 dpi grown with the dpi, and as sharp as that
-// rendering, which the 96 dpi one blown up is not. The window is made at the system's dpi and moved to
+// rendering, which the 96 dpi one blown up is not; at 120 dpi, the 144 dpi one reduced, near the test's
+// own reduction of it. The window is made at the system's dpi and moved to
 // the others as to another screen (tools/check_windows.sh runs these on a system at 96 and at 144 dpi,
 // with the other Win32Dpi tests).
+#include "area_average.h"
 #include "banknote_edge.h"
 #include "forms/about_description.h"
 #include "forms/units.h"
@@ -12,6 +14,7 @@
 
 #include <wincodec.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
@@ -21,10 +24,13 @@ namespace {
 
 struct PictureCase {
     int dpi;
-    // The rendering made for it by resources/render.sh, and its size.
+    // The rendering drawn at it, as resources/render.sh makes it, and its size.
     const wchar_t* file;
     int width;
     int height;
+    // The size it is drawn at: its own at the dpi it was made for.
+    int drawnWidth;
+    int drawnHeight;
 };
 
 void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.dpi << " dpi"; }
@@ -124,18 +130,42 @@ TEST_P(Win32DpiPicture, RenderingOfTheDpiAtItsSizePixelForPixel) {
     // The box is 225 x 225 pixels at 96 dpi, 338 at 144 and 450 at 192: the picture, then the window's
     // colour to its right and below it.
     ASSERT_EQ(box_.width, TwipsToPixels(3375, c.dpi));
+    // Between the renderings' dpis, the one above reduced, as the test reduces it itself.
+    const std::vector<Levels> reduced = AreaAverage(
+        [&](int x, int y) {
+            const COLORREF pixel = expected->At(x, y);
+            return Levels{double(GetRValue(pixel)), double(GetGValue(pixel)), double(GetBValue(pixel))};
+        },
+        c.width, c.height, c.drawnWidth, c.drawnHeight);
+    const bool exact = c.drawnWidth == c.width && c.drawnHeight == c.height;
     const COLORREF windowColour = GetSysColor(COLOR_WINDOW);
     int differing = 0;
+    double difference = 0;
     for (int y = 0; y < box_.height; ++y) {
         for (int x = 0; x < box_.width; ++x) {
             const COLORREF seen = shown.At(box_.left + x, box_.top + y);
-            const COLORREF wanted = x < c.width && y < c.height ? expected->At(x, y) : windowColour;
+            const bool inside = x < c.drawnWidth && y < c.drawnHeight;
+            if (inside && !exact) {
+                const Levels& wanted = reduced[static_cast<std::size_t>(y * c.drawnWidth + x)];
+                difference += std::abs(GetRValue(seen) - wanted[0]) + std::abs(GetGValue(seen) - wanted[1]) +
+                              std::abs(GetBValue(seen) - wanted[2]);
+                continue;
+            }
+            const COLORREF wanted = inside ? expected->At(x, y) : windowColour;
             if (seen != wanted && differing++ == 0) {
                 ADD_FAILURE() << "first at (" << x << ", " << y << "): " << std::hex << seen << " for " << wanted;
             }
         }
     }
     EXPECT_EQ(differing, 0) << "pixels differ";
+    if (!exact) {
+        const double mean = difference / (3.0 * c.drawnWidth * c.drawnHeight);
+        std::printf("reduced to %dx%d: %.2f levels from the test's own reduction on average\n", c.drawnWidth,
+                    c.drawnHeight, mean);
+        // Within 4 levels on average: a system's smooth reduction is near a box filter, not the same (Qt's
+        // comes to 0.5, wine's halftone stretching to 2.8); the 100 % picture blown up comes to 8.
+        EXPECT_LE(mean, 4);
+    }
 }
 
 TEST_P(Win32DpiPicture, AsSharpAsTheDrawingAtItsDpi) {
@@ -152,9 +182,11 @@ TEST_P(Win32DpiPicture, AsSharpAsTheDrawingAtItsDpi) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Win32Dpi, Win32DpiPicture,
-                         testing::Values(PictureCase{96, L"banknote.jpg", 220, 224},
-                                         PictureCase{144, L"banknote-150.jpg", 330, 336},
-                                         PictureCase{192, L"banknote-200.jpg", 440, 448}),
+                         testing::Values(PictureCase{96, L"banknote.jpg", 220, 224, 220, 224},
+                                         // 220 x 224 times 1.25.
+                                         PictureCase{120, L"banknote-150.jpg", 330, 336, 275, 280},
+                                         PictureCase{144, L"banknote-150.jpg", 330, 336, 330, 336},
+                                         PictureCase{192, L"banknote-200.jpg", 440, 448, 440, 448}),
                          [](const testing::TestParamInfo<PictureCase>& row) {
                              return "At" + std::to_string(row.param.dpi) + "Dpi";
                          });
