@@ -7,6 +7,7 @@
 #include "window_fixture.h"
 
 #include <QImage>
+#include <QScreen>
 
 #include <cmath>
 
@@ -58,8 +59,8 @@ class PictureTest : public WindowFixture {
         QPoint corner;
         QColor windowColour;
     };
-    Shown ShowAbout() const {
-        AboutWindow* window = OpenAbout();
+    Shown ShowAbout() const { return Grab(OpenAbout()); }
+    static Shown Grab(AboutWindow* window) {
         auto* box = window->findChild<QLabel*>(QStringLiteral("Picture1"));
         if (!box) {
             qFatal("no Picture1");
@@ -68,17 +69,14 @@ class PictureTest : public WindowFixture {
                 box->mapTo(window, QPoint(0, 0)) * window->devicePixelRatioF(), box->palette().color(QPalette::Window)};
     }
 
-private slots:
-    void renderingOfTheScaleAtItsSizePixelForPixel() {
-        const double scale = RunScale();
+    // The picture box as shown against the rendering for `scale`: pixel for pixel, or, between the
+    // renderings' scalings, near the test's own reduction of the one above.
+    static void CompareWithRendering(const Shown& shown, double scale) {
         QVERIFY2(Renderings().count(scale), qPrintable(QStringLiteral("no rendering for scale %1").arg(scale)));
         const Rendering& rendering = Renderings().at(scale);
         const QImage reference = Reference(rendering.file);
         QCOMPARE(reference.size(), rendering.size);
-        const Shown shown = ShowAbout();
-        QCOMPARE(form_->About()->devicePixelRatioF(), scale);
         QCOMPARE(shown.corner, QPoint(16, 16) * scale);
-        // Between the renderings' scalings, the one above reduced, as the test reduces it itself.
         const std::vector<Levels> reduced = AreaAverage(
             [&](int x, int y) {
                 const QRgb pixel = reference.pixel(x, y);
@@ -116,6 +114,33 @@ private slots:
             // Within 4 levels on average: a system's smooth reduction is near a box filter, not the same (Qt's
             // comes to 0.5, wine's halftone stretching to 2.8); the 100 % picture blown up comes to 8.
             QVERIFY2(mean <= 4, qPrintable(QString::number(mean)));
+        }
+    }
+
+private slots:
+    void renderingOfTheScaleAtItsSizePixelForPixel() {
+        const Shown shown = ShowAbout();
+        QCOMPARE(form_->About()->devicePixelRatioF(), RunScale());
+        CompareWithRendering(shown, RunScale());
+    }
+
+    // Moved to a screen of another device pixel ratio and back, the picture takes each screen's rendering
+    // (on the two screens of two-screens.json, at 100 and 200 %).
+    void takesTheRenderingOfTheScreenItMovesTo() {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        if (screens.size() < 2) {
+            QSKIP("needs the two screens of two-screens.json");
+        }
+        AboutWindow* about = OpenAbout();
+        for (const int i : {1, 0}) {
+            QScreen* screen = screens[i];
+            about->move(screen->geometry().topLeft() + QPoint(100, 100));
+            QTRY_COMPARE(about->screen(), screen);
+            QCOMPARE(about->devicePixelRatioF(), screen->devicePixelRatio());
+            CompareWithRendering(Grab(about), screen->devicePixelRatio());
+            if (QTest::currentTestFailed()) {
+                return;
+            }
         }
     }
 
