@@ -238,8 +238,18 @@ bool BuiltWindow::ChangesScheme(const QEvent& event) { return event.type() == QE
 void BuiltWindow::FollowScheme() { UseScheme(ReadSystemScheme()); }
 
 bool BuiltWindow::ChangesPixelRatio(const QEvent& event) {
-    // Qt tells every widget of a window that its screen has changed, with this event of its own.
-    return event.type() == QEvent::Show || event.type() == QEvent::ScreenChangeInternal;
+    // A window is made, on its screen, as it first shows; Qt tells every widget of a window that has
+    // moved to another screen with an event of its own, and from 6.6 on of a ratio changed in place.
+    switch (event.type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        return true;
+    default:
+        return false;
+    }
 }
 
 void BuiltWindow::FollowPixelRatio() {

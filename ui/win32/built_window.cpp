@@ -244,12 +244,13 @@ void BuiltWindow::SetFont(Control& control, std::wstring_view text, bool redraw)
 void BuiltWindow::Layout(int dpi) {
     dpi_ = dpi;
     for (Control& control : controls_) {
-        const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
-        MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
-        SetFont(control, WindowText(control.handle), true);
+        // Before it is moved, which draws it again.
         if (control.description->kind == ControlKind::Picture) {
             control.picture = LoadPicture(control.description->text, dpi);
         }
+        const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
+        MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+        SetFont(control, WindowText(control.handle), true);
     }
 }
 
