@@ -112,7 +112,7 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.manifest.in ${orvelin_con
 # The script names its files without a folder and the resource compilers look for them beside the script:
 # a path written into it would have to survive the script's code page, which a source folder such as
 # C:/Users/Clément/ does not.
-foreach(file IN ITEMS orvelin.ico banknote.jpg)
+foreach(file IN ITEMS orvelin.ico banknote.jpg banknote-150.jpg banknote-200.jpg)
     configure_file(${PROJECT_SOURCE_DIR}/resources/${file} ${orvelin_configured_resources}/${file} COPYONLY)
 endforeach()
 

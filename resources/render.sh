@@ -1,6 +1,7 @@
 #!/bin/bash
 # Renders Orvelin's artwork from the two drawings in this folder: orvelin.svg -> icons/orvelin-*.png and
-# orvelin.ico, banknote.svg -> banknote.jpg (the About picture). The results are committed, so only people who
+# orvelin.ico, banknote.svg -> banknote.jpg, banknote-150.jpg and banknote-200.jpg (the About picture at
+# 100, 150 and 200 % scaling). The results are committed, so only people who
 # change a drawing need this. Debian packages: librsvg2-bin imagemagick icoutils fonts-liberation
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
@@ -52,9 +53,17 @@ icotool --create --output=orvelin.ico --bit-depth=32 \
     "$work/rgba-64.png" "$work/rgba-128.png" --raw="$work/rgba-256.png" \
     --bit-depth=8 "$work/palette-32.png" --bit-depth=8 "$work/palette-16.png"
 
-# About picture: 220 x 224 on white, baseline JPEG.
-rsvg-convert --width=220 --height=224 --background-color=white banknote.svg -o "$work/banknote.png"
-convert "$work/banknote.png" -strip -alpha off -type TrueColor -interlace none \
-    -sampling-factor 1x1 -quality 90 "JPEG:banknote.jpg"
+# About picture: 220 x 224 on white at 100 %, each larger scaling drawn afresh from the drawing at its own
+# size (not the 100 % one enlarged), so that its lines stay one device pixel sharp; baseline JPEG.
+pictures=()
+for percent in 100 150 200; do
+    file=banknote.jpg
+    [ "$percent" = 100 ] || file=banknote-$percent.jpg
+    rsvg-convert --width=$((220 * percent / 100)) --height=$((224 * percent / 100)) --background-color=white \
+        banknote.svg -o "$work/banknote-$percent.png"
+    convert "$work/banknote-$percent.png" -strip -alpha off -type TrueColor -interlace none \
+        -sampling-factor 1x1 -quality 90 "JPEG:$file"
+    pictures+=("$file")
+done
 
-echo "render.sh: icons/orvelin-{$(IFS=,; echo "${sizes[*]}")}.png, orvelin.ico and banknote.jpg rendered in $root/resources"
+echo "render.sh: icons/orvelin-{$(IFS=,; echo "${sizes[*]}")}.png, orvelin.ico and ${pictures[*]} rendered in $root/resources"

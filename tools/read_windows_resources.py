@@ -3,12 +3,14 @@
 orvelin.exe must carry: the icon group IDI_ICON1 with each image of the .ico unchanged, in 32-bit colour
 from 16 to 256 pixels and in 256 colours at 32 and 16 (palettised bitmaps drawing the same picture), one French
 (France) version record whose numbers and strings give the project's version and author, the manifest
-(common controls 6, per-monitor dpi awareness, no elevation) and the About picture unchanged.
+(common controls 6, per-monitor dpi awareness, no elevation) and the About picture in each of its
+renderings, unchanged: JPEG at 100 %, and beside it the 150 and 200 % ones (banknote-150.jpg, ...).
 
     read_windows_resources.py RES ICO JPEG VERSION COMPANY
 
 VERSION is the project's version as CMake has it ("1.00"), COMPANY the author credit (UTF-8). Prints what
 it read; exits with a message starting with FAILED at the first difference."""
+import os
 import re
 import struct, sys
 
@@ -17,7 +19,6 @@ if len(sys.argv) != 6:
 res_path, ico_path, jpeg_path, version, company = sys.argv[1:]
 res = open(res_path, "rb").read()
 ico = open(ico_path, "rb").read()
-jpeg = open(jpeg_path, "rb").read()
 RT_ICON, RT_RCDATA, RT_GROUP_ICON, RT_VERSION, RT_MANIFEST = 3, 10, 14, 16, 24
 FRENCH_FRANCE = 0x040C
 
@@ -245,7 +246,35 @@ for namespace, (element, value) in awareness.items():
 print("manifest: common controls 6, dpiAware true/pm, dpiAwareness PerMonitorV2, asInvoker, "
       "supportedOS Windows 7, 8, 8.1 and 10/11")
 
+def jpeg_size(data):
+    """The width and height a baseline or progressive JPEG gives in its frame header."""
+    if data[:2] != b"\xff\xd8":
+        return None
+    at = 2
+    while at + 4 <= len(data) and data[at] == 0xFF:
+        marker, length = data[at + 1], struct.unpack_from(">H", data, at + 2)[0]
+        if marker in (0xC0, 0xC1, 0xC2):
+            height, width = struct.unpack_from(">HH", data, at + 5)
+            return width, height
+        at += 2 + length
+    return None
+
+
+# The About picture in each rendering, named as the program looks it up (its file in capitals, the dot
+# and the dash an underscore), at the size the program draws it at 96 dpi, 220 x 224, times its scaling.
+folder, jpeg_name = os.path.split(jpeg_path)
+stem, suffix = os.path.splitext(jpeg_name)
+renderings = {100: jpeg_name, 150: f"{stem}-150{suffix}", 200: f"{stem}-200{suffix}"}
+sizes = {100: (220, 224), 150: (330, 336), 200: (440, 448)}
 pictures = {name: body for kind, name, _, body in resources if kind == RT_RCDATA}
-if pictures != {"BANKNOTE_JPG": jpeg}:
-    fail(f"expected the About picture as BANKNOTE_JPG, unchanged; found {sorted(pictures)}")
-print(f"RCDATA BANKNOTE_JPG: the About picture, {len(jpeg)} bytes, unchanged")
+expected_names = {re.sub(r"[.-]", "_", file.upper()): percent for percent, file in renderings.items()}
+if set(pictures) != set(expected_names):
+    fail(f"expected the About picture as {sorted(expected_names)}; found {sorted(pictures)}")
+for name, percent in sorted(expected_names.items(), key=lambda item: item[1]):
+    picture = open(os.path.join(folder, renderings[percent]), "rb").read()
+    if pictures[name] != picture:
+        fail(f"RCDATA {name} differs from {renderings[percent]}")
+    if jpeg_size(picture) != sizes[percent]:
+        fail(f"{renderings[percent]} is {jpeg_size(picture)}, not {sizes[percent]} for {percent} %")
+    print(f"RCDATA {name}: the About picture at {percent} %, {sizes[percent][0]}x{sizes[percent][1]}, "
+          f"{len(picture)} bytes, unchanged")

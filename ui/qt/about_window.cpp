@@ -41,6 +41,10 @@ bool AboutWindow::event(QEvent* event) {
     // Nothing of the window is touched after QWidget::event but on a change of the scheme: the window
     // may have been deleted there.
     const bool schemeChanged = BuiltWindow::ChangesScheme(*event);
+    // Before the window is drawn for its new screen.
+    if (BuiltWindow::ChangesPixelRatio(*event)) {
+        controls_.FollowPixelRatio();
+    }
     const bool handled = QWidget::event(event);
     if (schemeChanged) {
         controls_.FollowScheme();

@@ -172,7 +172,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Decoded as the window is built: the About window's picture waits until that window opens.
-        picture->setPixmap(LoadPicture(control.text));
+        picture->setPixmap(LoadPicture(control.text, picture->devicePixelRatioF()));
         return picture;
     }
     }
@@ -242,6 +242,34 @@ bool BuiltWindow::MadeOnScreen(QWidget& window) {
 }
 
 void BuiltWindow::FollowScheme() { UseScheme(ReadSystemScheme()); }
+
+bool BuiltWindow::ChangesPixelRatio(const QEvent& event) {
+    // A window is made, on its screen, as it first shows; Qt tells every widget of a window that has
+    // moved to another screen with an event of its own, and from 6.6 on of a ratio changed in place.
+    switch (event.type()) {
+    case QEvent::Show:
+    case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    case QEvent::DevicePixelRatioChange:
+#endif
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BuiltWindow::FollowPixelRatio() {
+    for (const auto& [control, widget] : controls_) {
+        if (control->kind != ControlKind::Picture) {
+            continue;
+        }
+        auto* picture = static_cast<QLabel*>(widget);
+        const qreal ratio = picture->devicePixelRatioF();
+        if (picture->pixmap().devicePixelRatio() != ratio) {
+            picture->setPixmap(LoadPicture(control->text, ratio));
+        }
+    }
+}
 
 void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     QPalette background = QApplication::palette();

@@ -12,7 +12,8 @@ class QEvent;
 
 // A window's controls built from its description: every name, rectangle, font, colour, alignment, text,
 // tab stop and pointer comes from there. The window that owns them wires their events by role, and, after
-// each change of the scheme, calls FollowScheme.
+// each change of the scheme, calls FollowScheme; one with a picture calls FollowPixelRatio as it shows
+// and when it moves to another screen.
 class BuiltWindow {
 public:
     using Control = std::pair<const ControlDescription*, QWidget*>;
@@ -31,6 +32,11 @@ public:
     static bool MadeOnScreen(QWidget& window);
     // Draws the window again in the user's colours, once the window has taken the new palette in.
     void FollowScheme();
+    // Whether the window may have another device pixel ratio after the event: it is shown, on the screen
+    // it is made on, or it has moved to another screen.
+    static bool ChangesPixelRatio(const QEvent& event);
+    // Gives each picture the rendering for the window's device pixel ratio, where that has changed.
+    void FollowPixelRatio();
 
     const std::vector<Control>& Controls() const { return controls_; }
     QWidget* WithRole(ControlRole role) const;

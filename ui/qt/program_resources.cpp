@@ -1,6 +1,7 @@
 #include "qt/program_resources.h"
 
 #include "forms/about_description.h"
+#include "forms/picture_rendering.h"
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
 #include "qt/native_text.h"
@@ -16,6 +17,7 @@
 #include <QtGlobal>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -31,6 +33,15 @@ void LoadToolkitTexts(QApplication& app) {
                  qPrintable(folder));
         delete translator;
     }
+}
+
+QImage ReadPicture(std::string_view file) {
+    // With the format fixed, from the name's suffix, Qt uses its own reader instead of loading every
+    // image plugin to ask it.
+    const QString name = ToQString(file);
+    QImageReader reader(QStringLiteral(":/") + name, QFileInfo(name).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 }  // namespace
@@ -49,13 +60,21 @@ void StartProgram(QApplication& app) {
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(LoadApplicationIcon()); });
 }
 
-QPixmap LoadPicture(std::string_view file) {
-    // With the format fixed, from the name's suffix, Qt uses its own reader instead of loading every
-    // image plugin to ask it.
-    const QString name = ToQString(file);
-    QImageReader reader(QStringLiteral(":/") + name, QFileInfo(name).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+QPixmap LoadPicture(std::string_view file) { return QPixmap::fromImage(ReadPicture(file)); }
+
+QPixmap LoadPicture(std::string_view file, qreal devicePixelRatio) {
+    const PictureRendering rendering = RenderingFor(file, devicePixelRatio);
+    QImage picture = ReadPicture(rendering.file);
+    if (picture.isNull()) {
+        return {};
+    }
+    const QSize drawn(DrawnPixels(picture.width(), rendering.percent, devicePixelRatio),
+                      DrawnPixels(picture.height(), rendering.percent, devicePixelRatio));
+    if (picture.size() != drawn) {
+        picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    picture.setDevicePixelRatio(devicePixelRatio);
+    return QPixmap::fromImage(std::move(picture));
 }
 
 QIcon LoadApplicationIcon() {

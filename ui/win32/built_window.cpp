@@ -142,7 +142,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             break;
         case ControlKind::Picture:
             // Decoded as the window is built: the About window's picture waits until it opens.
-            built.picture = LoadPicture(control->text);
+            built.picture = LoadPicture(control->text, dpi_);
             break;
         default:
             break;
@@ -244,6 +244,10 @@ void BuiltWindow::SetFont(Control& control, std::wstring_view text, bool redraw)
 void BuiltWindow::Layout(int dpi) {
     dpi_ = dpi;
     for (Control& control : controls_) {
+        // Before it is moved, which draws it again.
+        if (control.description->kind == ControlKind::Picture) {
+            control.picture = LoadPicture(control.description->text, dpi);
+        }
         const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
         MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
         SetFont(control, WindowText(control.handle), true);
@@ -327,17 +331,10 @@ void BuiltWindow::DrawPicture(const DRAWITEMSTRUCT& item) const {
     if (!control->picture) {
         return;
     }
+    // Loaded for the window's dpi at the size it is drawn at: copied pixel for pixel.
     BITMAP bitmap{};
     GetObjectW(control->picture.get(), sizeof bitmap, &bitmap);
     const MemoryDc source(item.hDC);
     const SelectedObject picture(source.Get(), control->picture.get());
-    const int width = MulDiv(bitmap.bmWidth, dpi_, kBaseDpi);
-    const int height = MulDiv(bitmap.bmHeight, dpi_, kBaseDpi);
-    if (width == bitmap.bmWidth && height == bitmap.bmHeight) {
-        BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source.Get(), 0, 0, SRCCOPY);
-    } else {
-        SetStretchBltMode(item.hDC, HALFTONE);
-        StretchBlt(item.hDC, item.rcItem.left, item.rcItem.top, width, height, source.Get(), 0, 0, bitmap.bmWidth,
-                   bitmap.bmHeight, SRCCOPY);
-    }
+    BitBlt(item.hDC, item.rcItem.left, item.rcItem.top, bitmap.bmWidth, bitmap.bmHeight, source.Get(), 0, 0, SRCCOPY);
 }

@@ -37,7 +37,8 @@ public:
     // The control a WM_COMMAND comes from, or nothing.
     const ControlDescription* FromId(int id) const;
 
-    // Moves, sizes and sets the fonts of every control for a new dpi.
+    // Moves, sizes and sets the fonts of every control for a new dpi, and gives a picture the rendering
+    // for it.
     void Layout(int dpi);
     // Draws the window and its controls again in the user's colours, once the system says they have
     // changed: the window is built with the system's scheme of the moment.
@@ -48,8 +49,8 @@ public:
     // WM_ERASEBKGND: the window's background in its colour, and each frame's inside, which a group box
     // leaves to its window.
     void PaintBackground(HDC dc) const;
-    // WM_DRAWITEM of a picture: its picture from the top-left corner, scaled with the dpi only, on its
-    // background colour.
+    // WM_DRAWITEM of a picture: its picture from the top-left corner, at its size at 96 dpi grown with the
+    // window's dpi, on its background colour.
     void DrawPicture(const DRAWITEMSTRUCT& item) const;
     // Sets a control's text unless it holds it already; a label's that shrinks to fit in a smaller font
     // only when the whole text would not fit at its own size.

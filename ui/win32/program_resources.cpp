@@ -1,7 +1,9 @@
 #include "win32/program_resources.h"
 
 #include "forms/about_description.h"
+#include "forms/picture_rendering.h"
 #include "forms/units.h"
+#include "win32/device_context.h"
 #include "win32/library_function.h"
 #include "win32/native_text.h"
 
@@ -25,6 +27,18 @@ struct ComRelease {
 };
 template <typename T>
 using ComHandle = std::unique_ptr<T, ComRelease<T>>;
+
+// A 32-bit bitmap of that size whose rows go down from the top, as WIC gives them; its pixels at `pixels`.
+BitmapHandle TopDownBitmap(int width, int height, void** pixels) {
+    BITMAPINFO format{};
+    format.bmiHeader.biSize = sizeof format.bmiHeader;
+    format.bmiHeader.biWidth = width;
+    format.bmiHeader.biHeight = -height;
+    format.bmiHeader.biPlanes = 1;
+    format.bmiHeader.biBitCount = 32;
+    format.bmiHeader.biCompression = BI_RGB;
+    return BitmapHandle(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, pixels, nullptr, 0));
+}
 
 }  // namespace
 
@@ -69,11 +83,14 @@ IconHandle MakeIconPointer(int dpi) {
     return IconHandle(CreateIconIndirect(&info));
 }
 
-BitmapHandle LoadPicture(std::string_view file) {
-    // The resource script names each picture after its file, in capitals, with an underscore for the dot.
-    std::string name(file);
+BitmapHandle LoadPicture(std::string_view file, int dpi) {
+    const double scale = static_cast<double>(dpi) / kBaseDpi;
+    const PictureRendering rendering = RenderingFor(file, scale);
+    // The resource script names each picture after its file, in capitals, with an underscore for the dot
+    // and the dash.
+    std::string name = rendering.file;
     for (char& c : name) {
-        c = c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = c == '.' || c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     }
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC resource = FindResourceW(module, ToWide(name).c_str(), MAKEINTRESOURCEW(10));  // RT_RCDATA
@@ -120,19 +137,34 @@ BitmapHandle LoadPicture(std::string_view file) {
         FAILED(converter->GetSize(&width, &height))) {
         return nullptr;
     }
-    BITMAPINFO format{};
-    format.bmiHeader.biSize = sizeof format.bmiHeader;
-    format.bmiHeader.biWidth = static_cast<LONG>(width);
-    format.bmiHeader.biHeight = -static_cast<LONG>(height);  // top row first, as WIC gives them
-    format.bmiHeader.biPlanes = 1;
-    format.bmiHeader.biBitCount = 32;
-    format.bmiHeader.biCompression = BI_RGB;
     void* pixels = nullptr;
-    BitmapHandle bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    BitmapHandle bitmap = TopDownBitmap(static_cast<int>(width), static_cast<int>(height), &pixels);
     if (!bitmap || FAILED(converter->CopyPixels(nullptr, width * 4, width * height * 4, static_cast<BYTE*>(pixels)))) {
         return nullptr;
     }
-    return bitmap;
+    const int drawnWidth = DrawnPixels(static_cast<int>(width), rendering.percent, scale);
+    const int drawnHeight = DrawnPixels(static_cast<int>(height), rendering.percent, scale);
+    if (drawnWidth == static_cast<int>(width) && drawnHeight == static_cast<int>(height)) {
+        return bitmap;
+    }
+    // Between the renderings' scalings, the one above scaled down by the system's halftone stretching,
+    // which averages the pixels each one covers.
+    BitmapHandle drawn = TopDownBitmap(drawnWidth, drawnHeight, &pixels);
+    const WindowDc screen(nullptr);
+    const MemoryDc from(screen.Get());
+    const MemoryDc to(screen.Get());
+    if (!drawn || !from.Get() || !to.Get()) {
+        return nullptr;
+    }
+    const SelectedObject source(from.Get(), bitmap.get());
+    const SelectedObject target(to.Get(), drawn.get());
+    SetStretchBltMode(to.Get(), HALFTONE);
+    SetBrushOrgEx(to.Get(), 0, 0, nullptr);
+    if (!StretchBlt(to.Get(), 0, 0, drawnWidth, drawnHeight, from.Get(), 0, 0, static_cast<int>(width),
+                    static_cast<int>(height), SRCCOPY)) {
+        return nullptr;
+    }
+    return drawn;
 }
 
 std::string RegionalDecimalSeparator() {

@@ -24,9 +24,10 @@ HICON LoadSharedApplicationIcon(int size);
 // The money bag as a mouse pointer for a window at `dpi`, pointing from the tip of the bag's tied top.
 IconHandle MakeIconPointer(int dpi);
 
-// A picture of the resources, named as the windows' description names it ("banknote.jpg"), decoded into
-// a bitmap at its own size; nothing when it cannot be had.
-BitmapHandle LoadPicture(std::string_view file);
+// A picture as the windows' description names it ("banknote.jpg"), for a window at `dpi`: its rendering
+// for that scaling (RenderingFor), decoded into a bitmap at the size it is drawn at, scaled smoothly
+// where that is not the rendering's own; nothing when it cannot be had.
+BitmapHandle LoadPicture(std::string_view file, int dpi);
 
 // The decimal separator of the user's regional settings.
 std::string RegionalDecimalSeparator();

@@ -1,12 +1,11 @@
 // The About window on Windows, through the real windows: "A Propos" opens one, brings it forward, "OK"
-// destroys it; modeless and unowned; the picture at its own size; the address clicked with the mouse,
+// destroys it; modeless and unowned (its picture: picture_test.cpp); the address clicked with the mouse,
 // asking the shell with the program's folder, and only for a press and a release on it, the focus then
 // on it; the program kept alive until its last window closes.
 #include "behaviour/mail_request.h"
 #include "forms/about_description.h"
 #include "forms/program_identity.h"
 #include "forms/units.h"
-#include "win32/program_resources.h"
 #include "window_fixture.h"
 
 #include <shlwapi.h>
@@ -86,35 +85,6 @@ TEST_F(Win32About, ModelessAndUnowned) {
     Click("Command1");
     EXPECT_EQ(Shown("Label7"), L"250,7758");
     EXPECT_TRUE(IsWindowVisible(about->Handle()));
-}
-
-TEST_F(Win32About, PictureIsTheBanknoteAtItsOwnSize) {
-    const BitmapHandle picture = LoadPicture(AboutDescription().Control("Picture1").text);
-    ASSERT_TRUE(picture);
-    BITMAP bitmap{};
-    GetObjectW(picture.get(), sizeof bitmap, &bitmap);
-    ASSERT_EQ(bitmap.bmWidth, 220);
-    ASSERT_EQ(bitmap.bmHeight, 224);
-    // On screen, pixel for pixel from the box's top-left corner, and the system's window colour beyond it.
-    HWND window = OpenAbout()->Handle();
-    const WindowPicture shown(window);
-    const PixelRect box = ToPixels(AboutDescription().Control("Picture1").rect, kBaseDpi);
-    const WindowDc screen(nullptr);
-    const MemoryDc source(screen.Get());
-    const SelectedObject selected(source.Get(), picture.get());
-    int same = 0;
-    int sampled = 0;
-    for (int y = 3; y < 224; y += 11) {
-        for (int x = 2; x < 220; x += 9) {
-            ++sampled;
-            same += shown.At(box.left + x, box.top + y) == GetPixel(source.Get(), x, y);
-        }
-    }
-    EXPECT_EQ(same, sampled);
-    for (int y = 0; y < box.height; y += 5) {
-        EXPECT_EQ(shown.At(box.left + 222, box.top + y), GetSysColor(COLOR_WINDOW)) << y;
-    }
-    EXPECT_EQ(shown.At(box.left + 100, box.top + 224), GetSysColor(COLOR_WINDOW));
 }
 
 namespace {

@@ -357,18 +357,6 @@ TEST_F(Win32Failure, TooltipThatCannotBeMadeEndsTheProgram) {
 
 namespace {
 
-// A file beside this test's executable, or at a path relative to its folder.
-std::wstring BesideTests(std::wstring relative) {
-    wchar_t own[MAX_PATH] = {};
-    const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH);
-    std::wstring path(own, length);
-    path.erase(path.find_last_of(L'\\') + 1);
-    for (wchar_t& c : relative) {
-        c = c == L'/' ? L'\\' : c;
-    }
-    return path + relative;
-}
-
 // The visible top-level windows of a process, with their class and title.
 struct TopWindow {
     HWND handle = nullptr;

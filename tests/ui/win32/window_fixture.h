@@ -179,6 +179,18 @@ private:
     const DWORD* pixels_ = nullptr;
 };
 
+// A file beside this test's executable, or at a path relative to its folder.
+inline std::wstring BesideTests(std::wstring relative) {
+    wchar_t own[MAX_PATH] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, own, MAX_PATH);
+    std::wstring path(own, length);
+    path.erase(path.find_last_of(L'\\') + 1);
+    for (wchar_t& c : relative) {
+        c = c == L'/' ? L'\\' : c;
+    }
+    return path + relative;
+}
+
 // A clock on which each reading is an hour after the last: a long calculation's quiet time is over at
 // its first slice, so that its progress window shows at once.
 inline const Clock& LeapingClock() {
