@@ -14,9 +14,6 @@ cd "$root"
 build=$requested_build
 app_id=org.orvelin.Orvelin
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
 install_missing desktop-file-utils appstream dpkg-dev lintian man-db xvfb xauth xdotool x11-utils weston
 
 # Every file the program installs, relative to the prefix.
@@ -155,7 +152,7 @@ step "install the package"
 was_installed=no
 dpkg-query -W -f='${Status}' orvelin 2>/dev/null | grep -q "install ok installed" && was_installed=yes
 dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort >"$packages_before"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "$deb"
+apt_get install -y "$deb"
 # What the package pulled in, taken away again with it when it was not there before.
 pulled_in=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort \
     | comm -13 "$packages_before" - | grep -vx orvelin || true)
@@ -166,7 +163,7 @@ remove_package() {
     package_removed=yes
     echo "removing orvelin${pulled_in:+ and what it pulled in: ${pulled_in//$'\n'/ }}"
     # shellcheck disable=SC2086 # one word per package
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y orvelin $pulled_in >/dev/null
+    apt_get remove -y orvelin $pulled_in >/dev/null
 }
 at_exit remove_package
 

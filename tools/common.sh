@@ -23,6 +23,16 @@ packages=(
     shellcheck
 )
 
+# apt-get with the given arguments, as root (through sudo unless the script is root) and asking nothing.
+# Another install may hold the package lock for a while: it waits for it, 10 minutes at most, rather
+# than fail at once. Every apt-get of the scripts goes through here.
+apt_get() {
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # Through env, which sudo does not clean.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
 install_missing() {
     local missing=()
     for package in "$@"; do
@@ -30,12 +40,8 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    # Another install may hold the package lock for a while: wait for it rather than fail.
-    local lock=(-o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" apt-get "${lock[@]}" update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 }
 
 configure_and_build() {
