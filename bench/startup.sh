@@ -4,7 +4,7 @@
 # Usage: bench/startup.sh [build folder] [runs]
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
-build=$(cd "${1:-build}" && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-21}
 export build runs
 work=$(mktemp -d)

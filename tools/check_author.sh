@@ -19,8 +19,8 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELIN_
     >"$out/configure.log" 2>&1 || { cat "$out/configure.log"; fail "configuring with the author \"$name\" <$email>"; }
 [ "$(cache_value "$out" ORVELIN_AUTHOR_NAME)" = "$name" ] || fail "the cache does not hold the credit \"$name\""
 [ "$(cache_value "$out" ORVELIN_AUTHOR_EMAIL)" = "$email" ] || fail "the cache does not hold the address $email"
-cmake --build "$out" --parallel 6
-ctest --test-dir "$out" --output-on-failure --parallel 6 --label-exclude scale \
+cmake --build "$out" --parallel "$job_count"
+ctest --test-dir "$out" --output-on-failure --parallel "$job_count" --label-exclude scale \
     || fail "the tests fail with the author \"$name\" <$email>"
 ok "built and tested with the author \"$name\" <$email>"
 

@@ -54,7 +54,7 @@ step "build folder $build"
 version=$(cache_value "$build" CMAKE_PROJECT_VERSION)
 # A no-op when the build is up to date; it re-runs the configuration when a CMake file or a configured
 # resource changed.
-cmake --build "$build" --target orvelin orvelin_docs layout_probe
+cmake --build "$build" --parallel "$job_count" --target orvelin orvelin_docs layout_probe
 ok "built, version $version"
 
 step "desktop entry"

@@ -100,7 +100,7 @@ echo "sources copied to $src; build types $windows_type (Windows) and $linux_typ
     cmake -S "$src" -B "$work/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE="$windows_type" -DORVELIN_AUTHOR_NAME="$author" -DORVELIN_AUTHOR_EMAIL="$email" \
         -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF >"$work/windows.log" 2>&1 \
-        && cmake --build "$work/windows" --parallel 6 --target orvelin msi >>"$work/windows.log" 2>&1
+        && cmake --build "$work/windows" --parallel "$job_count" --target orvelin msi >>"$work/windows.log" 2>&1
 ) || { tail -n 40 "$work/windows.log"; fail "the second Windows build"; }
 ok "orvelin.exe and orvelin-$version.msi in $work/windows"
 # The Linux build is configured through a symbolic link to the folder and built from its real path, as
@@ -116,7 +116,7 @@ later=(faketime -f +27h)
     "${later[@]}" cmake -S "$work/link/orvelin" -B "$work/link/linux" -G Ninja -DCMAKE_BUILD_TYPE="$linux_type" \
         -DORVELIN_AUTHOR_NAME="$author" -DORVELIN_AUTHOR_EMAIL="$email" \
         -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF >"$work/linux.log" 2>&1 \
-        && "${later[@]}" cmake --build "$work/linux" --parallel 6 >>"$work/linux.log" 2>&1 \
+        && "${later[@]}" cmake --build "$work/linux" --parallel "$job_count" >>"$work/linux.log" 2>&1 \
         && (cd "$work/linux" && "${later[@]}" cpack -G DEB -B "$work/linux/package") >>"$work/linux.log" 2>&1
 ) || { tail -n 40 "$work/linux.log"; fail "the second Linux build"; }
 second_debs=("$work"/linux/package/orvelin_*.deb)

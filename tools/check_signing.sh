@@ -15,9 +15,9 @@
 # - the signed installer installs, and uninstalls, under wine.
 set -euo pipefail
 
-unsigned=$(realpath -m "${1:-build-windows}")
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+unsigned=$(realpath -m "${1:-$root/build-windows}")
 # shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 cd "$root"
@@ -105,7 +105,7 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_6
     -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
     -DORVELIN_SIGNING_CERT="$cert" -DORVELIN_SIGNING_KEY="$key" >"$log" 2>&1 \
     || { tail -n 40 "$log"; fail "configuring the signed build"; }
-cmake --build "$out" --parallel 6 --target orvelin msi >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed build"; }
+cmake --build "$out" --parallel "$job_count" --target orvelin msi >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed build"; }
 grep -E 'Signing|Signed' "$log"
 exe=$out/orvelin.exe
 msi=$out/orvelin-$version.msi

@@ -7,6 +7,12 @@ set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BUILD_DIR:-$root/build}
+# How many jobs the scripts run at once, compilers, tests and fuzzers alike: ORVELIN_JOBS, or one a core.
+job_count=${ORVELIN_JOBS:-$(nproc)}
+if ! [[ $job_count =~ ^[1-9][0-9]*$ ]]; then
+    echo "ORVELIN_JOBS is \"$job_count\": it must be a count of jobs, 1 or more" >&2
+    exit 2
+fi
 
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
@@ -46,7 +52,7 @@ install_missing() {
 
 configure_and_build() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" --parallel
+    cmake --build "$build" --parallel "$job_count"
 }
 
 # The check scripts' report: a heading per step, a line per passed check, and the first failure ends the
