@@ -105,9 +105,13 @@ stop_quietly() {
 # $1: a folder for its files; $2: the screen, WIDTHxHEIGHT (1280x1024 unless given); $3: the time limit
 # of the server in seconds (one hour unless given). Starts an X server of its own (Xvfb, the display it
 # finds free, no TCP), exported as DISPLAY, with its size in x_screen and its process in x_server_pid,
-# and stops it when the script or subshell ends. The server has 10 s to start.
+# and stops it when the script or subshell ends. The server has 10 s to start. Whatever starts after it
+# draws there, whatever display the caller's desktop named: no WAYLAND_DISPLAY, and Qt on its X platform
+# (a Wayland desktop often sets QT_QPA_PLATFORM=wayland).
 start_x() {
     local folder=$1 attempt
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
     x_screen=${2:-1280x1024}
     # Two servers that start at the same moment may both take the first free display number, and the
     # later one then ends ("server already running"): such a start is tried again, three times at most.
