@@ -185,10 +185,10 @@ step "start /usr/bin/orvelin under Xvfb"
 # Prints the window's id and class, then ends the program and the X server.
 window_check() {
     mkdir -p "$stage/display"
-    start_x "$stage/display" 1280x1024 90
+    start_x_server "$stage/display" 1280x1024 90
     timeout 60 /usr/bin/orvelin &
     local pid=$!
-    at_exit stop_quietly "$pid"
+    at_exit terminate_and_wait "$pid"
     local id
     id=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n1) || true
     if [ -n "$id" ]; then

@@ -18,7 +18,7 @@ fi
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
 # Wayland compositor with Qt's Wayland platform for the Wayland smoke test, the accessibility bus with
 # its Python bindings for the screen-reader test, and the checker of the shell scripts.
-# shellcheck disable=SC2034 # read by tools/test.sh, which sources this file
+# shellcheck disable=SC2034 # read by tools/test.sh, tools/run.sh and tools/sanitize.sh, which source this file
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -71,6 +71,24 @@ cache_value() {
     sed -n "s/^$2:[A-Z]*=//p" "$cache"
 }
 
+# $1: a scratch build folder; $2: what is tried, for the report; $3: the message CMake must give; the
+# rest: the arguments of a configure into that folder. Checks that CMake refuses what is tried at
+# configure time: the configure fails, with a CMake error that holds the message, and its output is shown
+# when it does not. The folder is left for the next try, whose compiler it has looked at already; its log
+# is the folder's name with .log.
+cmake_refuses() {
+    local folder=$1 what=$2 message=$3
+    shift 3
+    if cmake -B "$folder" "$@" >"$folder.log" 2>&1; then
+        fail "CMake accepted $what"
+    fi
+    grep -q '^CMake Error' "$folder.log" || { cat "$folder.log"; fail "configuring failed, but with no CMake error, for $what"; }
+    # CMake wraps its messages at blanks: the lines are joined again before looking.
+    tr '\n' ' ' <"$folder.log" | tr -s ' ' | grep -qF -- "$message" \
+        || { cat "$folder.log"; fail "no message \"$message\" for $what"; }
+    ok "refused at configure time: $what ($message)"
+}
+
 # The commands to run when the script ends, however it ends: at_exit COMMAND [ARGUMENT...] adds one, and
 # they run last added first, so that what was started last is stopped first (a program before its X
 # server). One trap runs them all, so that a script and what it calls here each add their own without
@@ -96,8 +114,9 @@ run_at_exit() {
     done
 }
 
-# $1: a process id, started in the background; ends it quietly when it still runs.
-stop_quietly() {
+# $1: a process id, started in the background. Sends it TERM when it still runs and waits for its end,
+# without a word either way (tools/wine.sh's terminate_or_kill goes on to KILL).
+terminate_and_wait() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
@@ -108,7 +127,7 @@ stop_quietly() {
 # and stops it when the script or subshell ends. The server has 10 s to start. Whatever starts after it
 # draws there, whatever display the caller's desktop named: no WAYLAND_DISPLAY, and Qt on its X platform
 # (a Wayland desktop often sets QT_QPA_PLATFORM=wayland).
-start_x() {
+start_x_server() {
     local folder=$1 attempt
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
@@ -121,7 +140,7 @@ start_x() {
         timeout -k 5 "${3:-3600}" Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp \
             3>"$folder/xvfb.display" >"$folder/xvfb.log" 2>&1 &
         x_server_pid=$!
-        at_exit stop_quietly "$x_server_pid"
+        at_exit terminate_and_wait "$x_server_pid"
         for _ in $(seq 100); do
             [ -s "$folder/xvfb.display" ] && break
             kill -0 "$x_server_pid" 2>/dev/null || break
@@ -133,7 +152,7 @@ start_x() {
             export DISPLAY
             return 0
         fi
-        stop_quietly "$x_server_pid"
+        terminate_and_wait "$x_server_pid"
         echo "Xvfb did not start (attempt $attempt of 3): $(tail -n 1 "$folder/xvfb.log")" >&2
     done
     cat "$folder/xvfb.log" >&2
@@ -142,9 +161,9 @@ start_x() {
 
 # $1: a folder for its files; $2: the height of a task bar at the bottom of the screen, 0 unless given;
 # $3: the time limit of the window manager in seconds (one hour unless given). Starts openbox on the X
-# server of start_x, stopped when the script or subshell ends, and waits until it runs (10 s at most). With
-# a task bar, openbox keeps its room (its margins) and takes it off the _NET_WORKAREA that the programs'
-# work area comes from: the wait lasts until the root window has that work area.
+# server of start_x_server, stopped when the script or subshell ends, and waits until it runs (10 s at
+# most). With a task bar, openbox keeps its room (its margins) and takes it off the _NET_WORKAREA that the
+# programs' work area comes from: the wait lasts until the root window has that work area.
 start_openbox() {
     local folder=$1 bar=${2:-0}
     local width=${x_screen%x*} height=${x_screen#*x}
@@ -152,7 +171,7 @@ start_openbox() {
     grep -q "<bottom>$bar</bottom>" "$folder/rc.xml" || fail "no margins to set in openbox's rc.xml"
     # Its own complaints (no Debian menu) go to a log that nothing reads unless it fails.
     timeout -k 5 "${3:-3600}" openbox --sm-disable --config-file "$folder/rc.xml" >"$folder/openbox.log" 2>&1 &
-    at_exit stop_quietly "$!"
+    at_exit terminate_and_wait "$!"
     local area="0, 0, $width, $((height - bar))" found=""
     for _ in $(seq 100); do
         found=$(timeout 5 xprop -root _NET_WORKAREA 2>/dev/null) || true
