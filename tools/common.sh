@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # Sourced by every script of the repository, by a path relative to the script itself: gives the root of
-# the repository ($root), installs what is missing on Debian 12, configures and builds the project in
-# build/ (or $ORVELIN_BUILD_DIR), and gives the scripts their report, a reader of a build folder's CMake
-# cache, the commands to run at exit and the X server (with a window manager where one is needed).
+# the repository ($root) and the count of jobs to run at once ($job_count, from ORVELIN_JOBS), installs
+# what is missing on Debian 12, configures and builds the project in build/ (or $ORVELIN_BUILD_DIR), and
+# gives the scripts their report, a reader of a build folder's CMake cache, the configure-time refusals'
+# check, the commands to run at exit and the X server (with a window manager where one is needed).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
