@@ -3,7 +3,7 @@
 # of repetitions measured in the same run. Usage: bench/loop_ratio.sh [build folder]
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
-build=${1:-build}
+build=${1:-$root/build}
 out=$(mktemp)
 at_exit rm -f "$out"
 "$build/bench/plan_loop_bench" --benchmark_repetitions=15 --benchmark_report_aggregates_only=true \

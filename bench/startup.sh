@@ -4,13 +4,13 @@
 # Usage: bench/startup.sh [build folder] [runs]
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tools/common.sh"
-build=$(cd "${1:-build}" && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
 runs=${2:-21}
 export build runs
 work=$(mktemp -d)
 at_exit rm -rf "$work"
 # Each run takes well under a second: ten minutes is a hang.
-start_x "$work" 1024x768 600
+start_x_server "$work" 1024x768 600
 # shellcheck disable=SC2016 # a script of its own: the bash that runs it expands its variables
 timeout -k 10 600 bash -c '
     set -euo pipefail

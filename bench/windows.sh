@@ -60,7 +60,7 @@ export exe minimal controls windows7 probe runs times wine wineserver
 # processes outlive the program: every output goes to a file, never through a pipe.
 # Each run has its limit; the whole, one it cannot pass without a hang somewhere else.
 limit=$((120 + 2 * (runs + 1) * 60))
-start_x "$out" 1024x768 $((limit + 30))
+start_x_server "$out" 1024x768 $((limit + 30))
 # shellcheck disable=SC2016 # a script of its own: the bash that runs it expands its variables
 timeout -k 10 "$limit" bash -c '
     set -euo pipefail

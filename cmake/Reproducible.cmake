@@ -63,10 +63,25 @@ set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM "${orvelin_launcher}")
 
 # No folder of this build in what it makes: the sources' and the build's paths, which the compiler writes
 # into the debug information (which the Linux program keeps until the package strips it, after the linker
-# has hashed it into the build ID) and into __FILE__, are written relative. The build folder comes last
-# because the last matching map wins, and it may sit inside the sources.
+# has hashed it into the build ID) and into __FILE__, are written relative. CMake keeps each folder as it
+# was given, through any symbolic link, while the compiler names the folder it runs in (the debug
+# information's compilation folder) after $PWD when that leads to the same folder, and after its real
+# path otherwise: the same build run from another shell, cd'd there by another path, would write another
+# name. So the compiler runs without PWD, which leaves it the real path, and both spellings of each
+# folder are mapped. It runs with SOURCE_DATE_EPOCH too, which __DATE__ and __TIME__ then give. The build
+# folder comes last because the last matching map wins, and it may sit inside the sources.
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=. -ffile-prefix-map=${PROJECT_BINARY_DIR}=build)
+    foreach(pair IN ITEMS "${PROJECT_SOURCE_DIR}|." "${PROJECT_BINARY_DIR}|build")
+        string(REPLACE "|" ";" pair "${pair}")
+        list(GET pair 0 folder)
+        list(GET pair 1 relative)
+        file(REAL_PATH "${folder}" real_folder)
+        add_compile_options(-ffile-prefix-map=${folder}=${relative})
+        if(NOT real_folder STREQUAL folder)
+            add_compile_options(-ffile-prefix-map=${real_folder}=${relative})
+        endif()
+    endforeach()
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${orvelin_with_source_date} --unset=PWD ${CMAKE_CXX_COMPILER_LAUNCHER})
 endif()
 # moc includes the header it reads by a path relative to its output, which changes with where the build
 # folder lies beside the sources: the path from an include folder of the target instead.

@@ -115,6 +115,19 @@ configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.manifest.in ${orvelin_con
 foreach(file IN ITEMS orvelin.ico banknote.jpg banknote-150.jpg banknote-200.jpg)
     configure_file(${PROJECT_SOURCE_DIR}/resources/${file} ${orvelin_configured_resources}/${file} COPYONLY)
 endforeach()
+# The files the script's statements name (ICON, RT_MANIFEST, RCDATA), which the resource compiler reads
+# itself, past its preprocessor: no dependency scan finds them. Configuring rewrites each one only when its
+# content changes.
+set(ORVELIN_RESOURCE_FILES ${orvelin_configured_resources}/orvelin.ico
+    ${orvelin_configured_resources}/orvelin.manifest ${orvelin_configured_resources}/banknote.jpg)
+
+# $1: a Windows executable. Compiles the resource script into it, rebuilt whenever one of the files it
+# names changes.
+function(orvelin_target_resources target)
+    target_sources(${target} PRIVATE ${ORVELIN_RESOURCE_SCRIPT})
+    set_source_files_properties(${ORVELIN_RESOURCE_SCRIPT} TARGET_DIRECTORY ${target}
+        PROPERTIES OBJECT_DEPENDS "${ORVELIN_RESOURCE_FILES}")
+endfunction()
 
 configure_file(${PROJECT_SOURCE_DIR}/resources/${ORVELIN_APP_ID}.metainfo.xml.in
     ${orvelin_configured_resources}/${ORVELIN_APP_ID}.metainfo.xml @ONLY)

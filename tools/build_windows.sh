@@ -19,8 +19,8 @@ mkdir -p "$out"
 cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DORVELIN_WARNINGS_AS_ERRORS=ON -DORVELIN_GTEST_SOURCE_DIR=/usr/src/googletest "$@" \
     >"$out/configure.log" 2>&1 || { cat "$out/configure.log"; fail "configuring the Windows build"; }
-cmake --build "$out" --parallel
-cmake --build "$out" --target msi
+cmake --build "$out" --parallel "$job_count"
+cmake --build "$out" --parallel "$job_count" --target msi
 version=$(cache_value "$out" CMAKE_PROJECT_VERSION)
 for file in orvelin.exe "orvelin-$version.msi"; do
     [ -f "$out/$file" ] || fail "no $out/$file"

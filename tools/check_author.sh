@@ -19,8 +19,8 @@ cmake -S "$root" -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVELIN_
     >"$out/configure.log" 2>&1 || { cat "$out/configure.log"; fail "configuring with the author \"$name\" <$email>"; }
 [ "$(cache_value "$out" ORVELIN_AUTHOR_NAME)" = "$name" ] || fail "the cache does not hold the credit \"$name\""
 [ "$(cache_value "$out" ORVELIN_AUTHOR_EMAIL)" = "$email" ] || fail "the cache does not hold the address $email"
-cmake --build "$out" --parallel 6
-ctest --test-dir "$out" --output-on-failure --parallel 6 --label-exclude scale \
+cmake --build "$out" --parallel "$job_count"
+ctest --test-dir "$out" --output-on-failure --parallel "$job_count" --label-exclude scale \
     || fail "the tests fail with the author \"$name\" <$email>"
 ok "built and tested with the author \"$name\" <$email>"
 
@@ -54,17 +54,8 @@ refusals=(
 for ((i = 0; i < ${#refusals[@]}; i += 3)); do
     bad_name=${refusals[i]}
     bad_email=${refusals[i + 1]}
-    message=${refusals[i + 2]}
-    log=$scratch.log
-    if cmake -S "$root" -B "$scratch" -G Ninja -DORVELIN_BUILD_UI=OFF -DBUILD_TESTING=OFF \
-        -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_AUTHOR_NAME="$bad_name" -DORVELIN_AUTHOR_EMAIL="$bad_email" \
-        >"$log" 2>&1; then
-        fail "CMake accepted the credit \"$bad_name\" with the address \"$bad_email\""
-    fi
-    grep -q '^CMake Error' "$log" || { cat "$log"; fail "configuring failed, but with no CMake error, for \"$bad_email\""; }
-    # CMake wraps its messages at blanks: the lines are joined again before looking.
-    tr '\n' ' ' <"$log" | tr -s ' ' | grep -qF -- "$message" \
-        || { cat "$log"; fail "no message \"$message\" for \"$bad_name\" <$bad_email>"; }
-    ok "refused: \"$bad_name\" <$bad_email> ($message)"
+    cmake_refuses "$scratch" "the credit \"$bad_name\" with the address \"$bad_email\"" "${refusals[i + 2]}" \
+        -S "$root" -G Ninja -DORVELIN_BUILD_UI=OFF -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
+        -DORVELIN_AUTHOR_NAME="$bad_name" -DORVELIN_AUTHOR_EMAIL="$bad_email"
 done
 rm -rf "$scratch" "$scratch.log"

@@ -22,7 +22,7 @@ build_dir=$(realpath "$1")
 if [ -z "${ORVELIN_CHECK_MSI_DISPLAY:-}" ]; then
     install_missing cmake python3 msitools wixl wine wine64 binutils xvfb xauth xdotool
     mkdir -p "$build_dir/msi-display"
-    start_x "$build_dir/msi-display" 1280x1024 930
+    start_x_server "$build_dir/msi-display" 1280x1024 930
     # Each step has its own limit; this one stops a whole check that hangs where none is: it takes about
     # a minute.
     status=0
@@ -164,7 +164,7 @@ wine_prefix "$build_dir/msi-prefix"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
 program_pid=
 finish() {
-    [ -z "$program_pid" ] || stop_program "$program_pid" "the installed orvelin.exe"
+    [ -z "$program_pid" ] || terminate_or_kill "$program_pid" "the installed orvelin.exe"
     wineserver_wait
 }
 at_exit finish
@@ -321,7 +321,7 @@ step "the installed program starts"
 program_pid=$!
 window=$(wait_for_window "$program_pid" "the installed orvelin.exe" "$work/program.log" '^Orvelin$')
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended by itself"
-stop_program "$program_pid" "the installed orvelin.exe"
+terminate_or_kill "$program_pid" "the installed orvelin.exe"
 program_pid=
 ok "its window Orvelin shows (X window $window)"
 

@@ -15,9 +15,6 @@ cd "$root"
 build=$requested_build
 app_id=org.orvelin.Orvelin
 
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
-
 install_missing desktop-file-utils appstream dpkg-dev lintian man-db xvfb xauth xdotool x11-utils weston
 
 # Every file the program installs, relative to the prefix.
@@ -94,7 +91,7 @@ step "build folder $build"
 version=$(cache_value "$build" CMAKE_PROJECT_VERSION)
 # A no-op when the build is up to date; it re-runs the configuration when a CMake file or a configured
 # resource changed.
-cmake --build "$build" --target orvelin orvelin_docs layout_probe
+cmake --build "$build" --parallel "$job_count" --target orvelin orvelin_docs layout_probe
 ok "built, version $version"
 
 step "desktop entry"
@@ -192,7 +189,7 @@ step "install the package"
 was_installed=no
 dpkg-query -W -f='${Status}' orvelin 2>/dev/null | grep -q "install ok installed" && was_installed=yes
 dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort >"$packages_before"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y "$deb"
+apt_get install -y "$deb"
 # What the package pulled in, taken away again with it when it was not there before.
 pulled_in=$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' | awk '$1 == "ii" { print $2 }' | sort \
     | comm -13 "$packages_before" - | grep -vx orvelin || true)
@@ -203,7 +200,7 @@ remove_package() {
     package_removed=yes
     echo "removing orvelin${pulled_in:+ and what it pulled in: ${pulled_in//$'\n'/ }}"
     # shellcheck disable=SC2086 # one word per package
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get remove -y orvelin $pulled_in >/dev/null
+    apt_get remove -y orvelin $pulled_in >/dev/null
 }
 at_exit remove_package
 
@@ -225,10 +222,10 @@ step "start /usr/bin/orvelin under Xvfb"
 # Prints the window's id and class, then ends the program and the X server.
 window_check() {
     mkdir -p "$stage/display"
-    start_x "$stage/display" 1280x1024 90
+    start_x_server "$stage/display" 1280x1024 90
     timeout 60 /usr/bin/orvelin &
     local pid=$!
-    at_exit stop_quietly "$pid"
+    at_exit terminate_and_wait "$pid"
     local id
     id=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n1) || true
     if [ -n "$id" ]; then

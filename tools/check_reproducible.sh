@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Checks that the build is reproducible: builds the shipped files a second time, from a copy of the sources
-# in a fresh temporary folder, later and under another umask, and compares them byte for byte with those of
-# the first builds: orvelin.exe and orvelin-<version>.msi of the Windows build, and the .deb that
-# tools/check_package.sh packed from the Linux build, which is also packed a second time from that same
-# build. Prints the SHA-256 of each; on a difference, shows where it lies. Also checks that the one date
-# these files carry is the newest entry's of resources/changelog, as dpkg-parsechangelog reads it.
+# in a fresh temporary folder, later and under another umask (the Linux build also by another clock and
+# through a symbolic link), and compares them byte for byte with those of the first builds: orvelin.exe
+# and orvelin-<version>.msi of the Windows build, the Linux program before it is stripped, and the .deb
+# that tools/check_package.sh packed from the Linux build, which is also packed a second time from that
+# same build. Prints the SHA-256 of each; on a difference, shows where it lies. Also checks that the one
+# date these files carry is the newest entry's of resources/changelog, as dpkg-parsechangelog reads it.
 # Use: tools/check_reproducible.sh [LINUX_BUILD [WINDOWS_BUILD]] (default build and build-windows),
 # after tools/check_package.sh and tools/check_windows.sh (or tools/build_windows.sh).
 set -euo pipefail
@@ -13,7 +14,7 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 linux=$(realpath -m "${1:-$root/build}")
 windows=$(realpath -m "${2:-$root/build-windows}")
-install_missing cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl
+install_missing cmake ninja-build dpkg-dev g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 msitools wixl faketime
 
 version=$(cache_value "$windows" CMAKE_PROJECT_VERSION)
 first_exe=$windows/orvelin.exe
@@ -51,6 +52,9 @@ same() {
                 || { echo "table $table:"; { diff <(msiinfo export "$2" "$table") <(msiinfo export "$3" "$table") || true; } | head -n 20; }
         done
         diff <(msiinfo streams "$2" | sort) <(msiinfo streams "$3" | sort) || true
+        ;;
+    */orvelin)
+        diff <(readelf --wide --debug-dump=info "$2" 2>&1) <(readelf --wide --debug-dump=info "$3" 2>&1) | head -n 40 || true
         ;;
     *.deb)
         diff <(dpkg-deb -I "$2") <(dpkg-deb -I "$3") || true
@@ -96,16 +100,24 @@ echo "sources copied to $src; build types $windows_type (Windows) and $linux_typ
     cmake -S "$src" -B "$work/windows" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$src/cmake/mingw-w64-x86_64.cmake" \
         -DCMAKE_BUILD_TYPE="$windows_type" -DORVELIN_AUTHOR_NAME="$author" -DORVELIN_AUTHOR_EMAIL="$email" \
         -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF >"$work/windows.log" 2>&1 \
-        && cmake --build "$work/windows" --parallel 6 --target orvelin msi >>"$work/windows.log" 2>&1
+        && cmake --build "$work/windows" --parallel "$job_count" --target orvelin msi >>"$work/windows.log" 2>&1
 ) || { tail -n 40 "$work/windows.log"; fail "the second Windows build"; }
 ok "orvelin.exe and orvelin-$version.msi in $work/windows"
+# The Linux build is configured through a symbolic link to the folder and built from its real path, as
+# a shell that reached the folder by another path would build it, a day and three hours later by a clock
+# of its own, and with no SOURCE_DATE_EPOCH from the caller: a compiler that wrote down its folder or the
+# time would change the program's build ID, and so the package.
+ln -s "$work" "$work/link"
+later=(faketime -f +27h)
 (
     umask 0027
-    cmake -S "$src" -B "$work/linux" -G Ninja -DCMAKE_BUILD_TYPE="$linux_type" \
+    unset SOURCE_DATE_EPOCH
+    cd "$work"
+    "${later[@]}" cmake -S "$work/link/orvelin" -B "$work/link/linux" -G Ninja -DCMAKE_BUILD_TYPE="$linux_type" \
         -DORVELIN_AUTHOR_NAME="$author" -DORVELIN_AUTHOR_EMAIL="$email" \
         -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF >"$work/linux.log" 2>&1 \
-        && cmake --build "$work/linux" --parallel 6 >>"$work/linux.log" 2>&1 \
-        && (cd "$work/linux" && cpack -G DEB -B "$work/linux/package") >>"$work/linux.log" 2>&1
+        && "${later[@]}" cmake --build "$work/linux" --parallel "$job_count" >>"$work/linux.log" 2>&1 \
+        && (cd "$work/linux" && "${later[@]}" cpack -G DEB -B "$work/linux/package") >>"$work/linux.log" 2>&1
 ) || { tail -n 40 "$work/linux.log"; fail "the second Linux build"; }
 second_debs=("$work"/linux/package/orvelin_*.deb)
 ok "$(basename "${second_debs[0]}") in $work/linux/package"
@@ -116,6 +128,8 @@ repacked=("$work"/repack/orvelin_*.deb)
 step "the same bytes"
 same orvelin.exe "$first_exe" "$work/windows/orvelin.exe"
 same "orvelin-$version.msi" "$first_msi" "$work/windows/orvelin-$version.msi"
+# The program before the package strips it: its debug information shows what the build ID was made from.
+same "the unstripped orvelin" "$linux/ui/orvelin" "$work/linux/ui/orvelin"
 same "$(basename "$first_deb") packed again" "$first_deb" "${repacked[0]}"
 same "$(basename "$first_deb")" "$first_deb" "${second_debs[0]}"
 step "every shipped file is reproducible"

@@ -15,9 +15,9 @@
 # - the signed installer installs, and uninstalls, under wine.
 set -euo pipefail
 
-unsigned=$(realpath -m "${1:-build-windows}")
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+unsigned=$(realpath -m "${1:-$root/build-windows}")
 # shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 cd "$root"
@@ -77,21 +77,13 @@ for ((i = 0; i < ${#lone_inputs[@]}; i += 3)); do
     lone_cert=${lone_inputs[i]}
     lone_key=${lone_inputs[i + 1]}
     named=${lone_inputs[i + 2]}
-    given="certificate \"$lone_cert\", key \"$lone_key\""
     value=$lone_key
     [ "$named" = KEY ] || value=$lone_cert
     rm -rf "$lone"
-    if cmake -S . -B "$lone" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-        -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
-        -DORVELIN_SIGNING_CERT="$lone_cert" -DORVELIN_SIGNING_KEY="$lone_key" >"$lone.log" 2>&1; then
-        fail "CMake accepted the $given"
-    fi
-    grep -q '^CMake Error' "$lone.log" || { cat "$lone.log"; fail "configuring failed with no CMake error for the $given"; }
-    # CMake wraps its messages at blanks: the lines are joined again before looking.
-    message="Signing needs both ORVELIN_SIGNING_CERT and ORVELIN_SIGNING_KEY, each an existing file: ORVELIN_SIGNING_$named is \"$value\""
-    tr '\n' ' ' <"$lone.log" | tr -s ' ' | grep -qF -- "$message" \
-        || { cat "$lone.log"; fail "no message \"$message\" for the $given"; }
-    ok "refused at configure time: the $given (ORVELIN_SIGNING_$named named)"
+    cmake_refuses "$lone" "the certificate \"$lone_cert\" with the key \"$lone_key\"" \
+        "Signing needs both ORVELIN_SIGNING_CERT and ORVELIN_SIGNING_KEY, each an existing file: ORVELIN_SIGNING_$named is \"$value\"" \
+        -S . -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DBUILD_TESTING=OFF \
+        -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_SIGNING_CERT="$lone_cert" -DORVELIN_SIGNING_KEY="$lone_key"
 done
 rm -rf "$lone" "$lone.log"
 
@@ -105,7 +97,7 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_6
     -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
     -DORVELIN_SIGNING_CERT="$cert" -DORVELIN_SIGNING_KEY="$key" >"$log" 2>&1 \
     || { tail -n 40 "$log"; fail "configuring the signed build"; }
-cmake --build "$out" --parallel 6 --target orvelin msi >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed build"; }
+cmake --build "$out" --parallel "$job_count" --target orvelin msi >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed build"; }
 grep -E 'Signing|Signed' "$log"
 exe=$out/orvelin.exe
 msi=$out/orvelin-$version.msi
@@ -166,7 +158,7 @@ ok "the signing fails and leaves the file as it was"
 step "the signed installer under wine"
 wine_prefix "$out/wineprefix"
 export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
-start_xvfb "$out"
+start_x_server_for_wine "$out"
 installed="$WINEPREFIX/drive_c/Program Files/Orvelin/orvelin.exe"
 wine_limit=120 wine_run "$out/install.out" msiexec /i "Z:${msi//\//\\}" /qn /l*v "Z:${out//\//\\}\\install.log" \
     || fail "msiexec /i of the signed installer exited with $? (log: $out/install.log)"

@@ -54,7 +54,7 @@ ok "it starts on Windows 7 SP1 and later: no import newer"
 step "tests under wine"
 wine_prefix "$out/wineprefix"
 windows_faces
-start_xvfb "$out"
+start_x_server_for_wine "$out"
 wine_limit=30 wine_run "$out/wine-version.txt" --version && cat "$out/wine-version.txt"
 # Each suite takes seconds (the windows' tests about 20 s, the longest): two minutes is a hang.
 run_tests() {  # $1: name, $2: executable, $3: regional setting, then the executable's arguments
@@ -95,7 +95,7 @@ for functions in windows10 windows81 windows7; do
     [ "$functions" = windows10 ] || arguments+=("--dpi-functions=$functions")
     run_tests "win32_tests_dpi_144_$functions" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 "${arguments[@]}"
 done
-timeout -k 5 30 "$wineserver" -k || true
+wineserver_stop
 # The windows placed on small screens where a task bar takes the bottom rows: openbox keeps that room
 # (its margins) and takes it off the _NET_WORKAREA that wine's work area comes from. Each on an X server
 # and with a wine server of its own, in a subshell that ends both.
@@ -103,7 +103,7 @@ on_small_screen() {  # $1: the dpi of the current prefix; $2: the screen, WIDTHx
     local width=${2%x*} height=${2#*x} folder=$out/screen-$1-$2-$3
     mkdir -p "$folder"
     (
-        start_xvfb "$folder" "$2"
+        start_x_server_for_wine "$folder" "$2"
         start_openbox "$folder" "$3" 300
         run_tests "win32_tests_work_area_$1_$2_$3" "$out/tests/ui/win32/win32_tests.exe" fr_FR.UTF-8 \
             --gtest_filter='Win32WorkArea*' "--work-area=0,0,$width,$((height - $3))"
@@ -117,7 +117,7 @@ wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControl
     /v LogPixels /t REG_DWORD /d 192 /f || fail "the 192 dpi setting could not be written"
 wineserver_wait
 on_small_screen 192 1280x1024 40
-timeout -k 5 30 "$wineserver" -k || true
+wineserver_stop
 export WINEPREFIX=$prefix
 
 step "the real orvelin.exe with real X input"

@@ -1,18 +1,25 @@
 # shellcheck shell=bash
 # Sourced by every script of the repository, by a path relative to the script itself: gives the root of
-# the repository ($root), installs what is missing on Debian 12, configures and builds the project in
-# build/ (or $ORVELIN_BUILD_DIR), and gives the scripts their report, a reader of a build folder's CMake
-# cache, the commands to run at exit and the X server (with a window manager where one is needed).
+# the repository ($root) and the count of jobs to run at once ($job_count, from ORVELIN_JOBS), installs
+# what is missing on Debian 12, configures and builds the project in build/ (or $ORVELIN_BUILD_DIR), and
+# gives the scripts their report, a reader of a build folder's CMake cache, the configure-time refusals'
+# check, the commands to run at exit and the X server (with a window manager where one is needed).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ORVELIN_BUILD_DIR:-$root/build}
+# How many jobs the scripts run at once, compilers, tests and fuzzers alike: ORVELIN_JOBS, or one a core.
+job_count=${ORVELIN_JOBS:-$(nproc)}
+if ! [[ $job_count =~ ^[1-9][0-9]*$ ]]; then
+    echo "ORVELIN_JOBS is \"$job_count\": it must be a count of jobs, 1 or more" >&2
+    exit 2
+fi
 
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
 # Wayland compositor with Qt's Wayland platform for the Wayland smoke test, the accessibility bus with
 # its Python bindings for the screen-reader test, and the checker of the shell scripts.
-# shellcheck disable=SC2034 # read by tools/test.sh, which sources this file
+# shellcheck disable=SC2034 # read by tools/test.sh, tools/run.sh and tools/sanitize.sh, which source this file
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -23,6 +30,16 @@ packages=(
     shellcheck
 )
 
+# apt-get with the given arguments, as root (through sudo unless the script is root) and asking nothing.
+# Another install may hold the package lock for a while: it waits for it, 10 minutes at most, rather
+# than fail at once. Every apt-get of the scripts goes through here.
+apt_get() {
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    # Through env, which sudo does not clean.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+}
+
 install_missing() {
     local missing=()
     for package in "$@"; do
@@ -30,17 +47,13 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    # Another install may hold the package lock for a while: wait for it rather than fail.
-    local lock=(-o DPkg::Lock::Timeout=600)
-    "${sudo[@]}" apt-get "${lock[@]}" update
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${lock[@]}" install -y --no-install-recommends "${missing[@]}"
+    apt_get update
+    apt_get install -y --no-install-recommends "${missing[@]}"
 }
 
 configure_and_build() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$build" --parallel
+    cmake --build "$build" --parallel "$job_count"
 }
 
 # The check scripts' report: a heading per step, a line per passed check, and the first failure ends the
@@ -57,6 +70,24 @@ cache_value() {
     [ -f "$cache" ] || fail "$1 is not a configured build folder"
     grep -q "^$2:[A-Z]*=" "$cache" || fail "$cache has no $2"
     sed -n "s/^$2:[A-Z]*=//p" "$cache"
+}
+
+# $1: a scratch build folder; $2: what is tried, for the report; $3: the message CMake must give; the
+# rest: the arguments of a configure into that folder. Checks that CMake refuses what is tried at
+# configure time: the configure fails, with a CMake error that holds the message, and its output is shown
+# when it does not. The folder is left for the next try, whose compiler it has looked at already; its log
+# is the folder's name with .log.
+cmake_refuses() {
+    local folder=$1 what=$2 message=$3
+    shift 3
+    if cmake -B "$folder" "$@" >"$folder.log" 2>&1; then
+        fail "CMake accepted $what"
+    fi
+    grep -q '^CMake Error' "$folder.log" || { cat "$folder.log"; fail "configuring failed, but with no CMake error, for $what"; }
+    # CMake wraps its messages at blanks: the lines are joined again before looking.
+    tr '\n' ' ' <"$folder.log" | tr -s ' ' | grep -qF -- "$message" \
+        || { cat "$folder.log"; fail "no message \"$message\" for $what"; }
+    ok "refused at configure time: $what ($message)"
 }
 
 # The commands to run when the script ends, however it ends: at_exit COMMAND [ARGUMENT...] adds one, and
@@ -84,8 +115,9 @@ run_at_exit() {
     done
 }
 
-# $1: a process id, started in the background; ends it quietly when it still runs.
-stop_quietly() {
+# $1: a process id, started in the background. Sends it TERM when it still runs and waits for its end,
+# without a word either way (tools/wine.sh's terminate_or_kill goes on to KILL).
+terminate_and_wait() {
     kill "$1" 2>/dev/null || true
     wait "$1" 2>/dev/null || true
 }
@@ -93,9 +125,13 @@ stop_quietly() {
 # $1: a folder for its files; $2: the screen, WIDTHxHEIGHT (1280x1024 unless given); $3: the time limit
 # of the server in seconds (one hour unless given). Starts an X server of its own (Xvfb, the display it
 # finds free, no TCP), exported as DISPLAY, with its size in x_screen and its process in x_server_pid,
-# and stops it when the script or subshell ends. The server has 10 s to start.
-start_x() {
+# and stops it when the script or subshell ends. The server has 10 s to start. Whatever starts after it
+# draws there, whatever display the caller's desktop named: no WAYLAND_DISPLAY, and Qt on its X platform
+# (a Wayland desktop often sets QT_QPA_PLATFORM=wayland).
+start_x_server() {
     local folder=$1 attempt
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
     x_screen=${2:-1280x1024}
     # Two servers that start at the same moment may both take the first free display number, and the
     # later one then ends ("server already running"): such a start is tried again, three times at most.
@@ -105,7 +141,7 @@ start_x() {
         timeout -k 5 "${3:-3600}" Xvfb -displayfd 3 -screen 0 "${x_screen}x24" -nolisten tcp \
             3>"$folder/xvfb.display" >"$folder/xvfb.log" 2>&1 &
         x_server_pid=$!
-        at_exit stop_quietly "$x_server_pid"
+        at_exit terminate_and_wait "$x_server_pid"
         for _ in $(seq 100); do
             [ -s "$folder/xvfb.display" ] && break
             kill -0 "$x_server_pid" 2>/dev/null || break
@@ -117,7 +153,7 @@ start_x() {
             export DISPLAY
             return 0
         fi
-        stop_quietly "$x_server_pid"
+        terminate_and_wait "$x_server_pid"
         echo "Xvfb did not start (attempt $attempt of 3): $(tail -n 1 "$folder/xvfb.log")" >&2
     done
     cat "$folder/xvfb.log" >&2
@@ -126,9 +162,9 @@ start_x() {
 
 # $1: a folder for its files; $2: the height of a task bar at the bottom of the screen, 0 unless given;
 # $3: the time limit of the window manager in seconds (one hour unless given). Starts openbox on the X
-# server of start_x, stopped when the script or subshell ends, and waits until it runs (10 s at most). With
-# a task bar, openbox keeps its room (its margins) and takes it off the _NET_WORKAREA that the programs'
-# work area comes from: the wait lasts until the root window has that work area.
+# server of start_x_server, stopped when the script or subshell ends, and waits until it runs (10 s at
+# most). With a task bar, openbox keeps its room (its margins) and takes it off the _NET_WORKAREA that the
+# programs' work area comes from: the wait lasts until the root window has that work area.
 start_openbox() {
     local folder=$1 bar=${2:-0}
     local width=${x_screen%x*} height=${x_screen#*x}
@@ -136,7 +172,7 @@ start_openbox() {
     grep -q "<bottom>$bar</bottom>" "$folder/rc.xml" || fail "no margins to set in openbox's rc.xml"
     # Its own complaints (no Debian menu) go to a log that nothing reads unless it fails.
     timeout -k 5 "${3:-3600}" openbox --sm-disable --config-file "$folder/rc.xml" >"$folder/openbox.log" 2>&1 &
-    at_exit stop_quietly "$!"
+    at_exit terminate_and_wait "$!"
     local area="0, 0, $width, $((height - bar))" found=""
     for _ in $(seq 100); do
         found=$(timeout 5 xprop -root _NET_WORKAREA 2>/dev/null) || true

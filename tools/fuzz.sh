@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the core's fuzz targets with clang (libFuzzer, ASan, UBSan), has the reader and the plan read a
-# few 4 MB texts once, then runs each target for a fixed time on a copy of its seed corpus, all three side
-# by side. Fails when any target finds a crash, a failed check, a leak, undefined behaviour, an input
+# few 4 MB texts once, then runs each target for a fixed time on a copy of its seed corpus, side by side
+# as many at once as ORVELIN_JOBS allows (all three unless it is less). Fails when any target finds a crash, a failed check, a leak, undefined behaviour, an input
 # that runs longer than 10 s or one that needs more than 2 GB.
 #
 #     bash tools/fuzz.sh          # 30 s per target
@@ -28,7 +28,7 @@ fi
 
 cmake -S "$root/fuzz" -B "$fuzz_build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVELIN_WARNINGS_AS_ERRORS=ON
-cmake --build "$fuzz_build" --parallel
+cmake --build "$fuzz_build" --parallel "$job_count"
 
 # Target and largest input: the readers and the plan get texts of a few kilobytes (the ten-thousand-digit
 # seeds whole), the writers need 17 bytes.
@@ -63,21 +63,32 @@ for target in fuzz_read_number fuzz_plan; do
 done
 echo "4 MB inputs: read in time by fuzz_read_number and fuzz_plan"
 
-declare -A pids
+declare -A pids statuses
+running=()
 for target in "${targets[@]}"; do
+    # No more targets at once than jobs: the one started first is waited for first.
+    if [ ${#running[@]} -ge "$job_count" ]; then
+        statuses[${running[0]}]=0
+        wait "${pids[${running[0]}]}" || statuses[${running[0]}]=$?
+        running=("${running[@]:1}")
+    fi
     mkdir -p "$work/$target/corpus" "$findings/$target"
     cp "$root/fuzz/corpus/$target/"* "$work/$target/corpus/"
     "$fuzz_build/$target" "$work/$target/corpus" \
         -max_total_time="$seconds" -max_len="${max_len[$target]}" -timeout=10 -rss_limit_mb=2048 \
         -print_final_stats=1 -artifact_prefix="$findings/$target/" >"$work/$target/log" 2>&1 &
     pids[$target]=$!
+    running+=("$target")
 done
 
 failed=0
 printf '%-22s %12s %8s %9s %8s  %s\n' target executions seconds exec/s corpus outcome
 for target in "${targets[@]}"; do
-    status=0
-    wait "${pids[$target]}" || status=$?
+    status=${statuses[$target]:-}
+    if [ -z "$status" ]; then
+        status=0
+        wait "${pids[$target]}" || status=$?
+    fi
     log=$work/$target/log
     # libFuzzer's last words: "Done N runs in S second(s)", then the final statistics.
     runs='' took='' rate=''

@@ -24,7 +24,7 @@ cmake -S "$root" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$checks" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" \
     -DCMAKE_EXE_LINKER_FLAGS="$checks" -DCMAKE_SHARED_LINKER_FLAGS="$checks" -DCMAKE_MODULE_LINKER_FLAGS="$checks" \
     -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_BUILD_UI="$ui" -DORVELIN_WARNINGS_AS_ERRORS=ON "$@"
-cmake --build "$asan_build" --parallel
+cmake --build "$asan_build" --parallel "$job_count"
 
 # Every report goes to a file of its own, named after the process, so that none is lost with the output
 # of a process that was killed or whose exit status is not checked.
@@ -42,7 +42,7 @@ export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
 # so the platform is not forced here.
 
 status=0
-ctest --test-dir "$asan_build" --output-on-failure --parallel "$(nproc)" || status=$?
+ctest --test-dir "$asan_build" --output-on-failure --parallel "$job_count" || status=$?
 
 if compgen -G "$reports/*" >/dev/null; then
     for report in "$reports"/*; do

@@ -92,9 +92,9 @@ wine_run() {
     return "$status"
 }
 
-# $1: a process id; $2: its name. Ends a program started in the background: TERM, then KILL when it is
-# still there 10 s later.
-stop_program() {
+# $1: a process id; $2: its name. Ends a program started in the background: TERM, then KILL, with a word
+# on the error output, when it is still there 10 s later.
+terminate_or_kill() {
     kill "$1" 2>/dev/null || return 0
     for _ in $(seq 100); do
         kill -0 "$1" 2>/dev/null || break
@@ -126,10 +126,12 @@ wait_for_window() {
 }
 
 # $1: a folder for its files; $2: the screen's size, 1280x1024 unless given. Starts an X server of its own
-# for the windows (start_x of tools/common.sh), and ends it, with the wine server before it, when the
-# script (or the subshell) ends.
-start_xvfb() {
-    start_x "$1" "${2:-1280x1024}"
+# for the windows (start_x_server of tools/common.sh), and ends it, with the wine server before it, when
+# the script (or the subshell) ends.
+start_x_server_for_wine() {
+    start_x_server "$1" "${2:-1280x1024}"
     at_exit wineserver_stop
 }
+# Ends the wine server of the prefix and every program still running there, 30 s at most; a server that
+# has already ended is no failure.
 wineserver_stop() { timeout -k 5 30 "$wineserver" -k 2>/dev/null || true; }

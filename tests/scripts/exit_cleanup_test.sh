@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The exit-cleanup list of tools/common.sh as the scripts use it: a script adds commands, starts an X
-# server for wine (start_xvfb of tools/wine.sh, which adds its own), adds more, and ends with a status of
-# its own. Every command it added must run once, last added first, the X server must be gone, and the
-# script's status kept; a subshell that adds commands runs its own when it ends, not the script's; a
-# command that fails does not keep the others from running.
+# server for wine (start_x_server_for_wine of tools/wine.sh, which adds its own), adds more, and ends with
+# a status of its own. Every command it added must run once, last added first, the X server must be gone,
+# and the script's status kept; a subshell that adds commands runs its own when it ends, not the
+# script's; a command that fails does not keep the others from running.
 # Usage: exit_cleanup_test.sh
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/common.sh"
@@ -30,7 +30,7 @@ at_exit eval 'echo first >>"\$log"'
     at_exit eval 'echo subshell >>"\$log"'
     echo "subshell ends" >>"\$log"
 )
-start_xvfb "$work" 640x480
+start_x_server_for_wine "$work" 640x480
 echo "\$x_server_pid" >"$work/server.txt"
 at_exit false
 at_exit eval 'echo "last, X \$(timeout 5 xdpyinfo >/dev/null 2>&1 && echo up || echo down)" >>"\$log"'
@@ -48,7 +48,7 @@ first"
 server=$(cat "$work/server.txt" 2>/dev/null || true)
 running=no
 [ -n "$server" ] && kill -0 "$server" 2>/dev/null && running=yes
-check "the X server of start_xvfb stopped at the end (process ${server:-none})" "$running" no
+check "the X server of start_x_server_for_wine stopped at the end (process ${server:-none})" "$running" no
 # One left running is stopped here, so that a failure leaves nothing behind.
 [ "$running" = no ] || kill "$server"
 [ "$failures" -eq 0 ] || { echo "script output:"; cat "$work/script.log"; exit 1; }

@@ -10,14 +10,14 @@ reader=$(dirname "${BASH_SOURCE[0]}")/accessible_tree_test.py
 if [ -z "${ORVELIN_ACCESSIBLE_TREE_SESSION:-}" ]; then
     work=$(mktemp -d)
     at_exit rm -rf "$work"
-    start_x "$work" 1024x768 170
+    start_x_server "$work" 1024x768 170
     # The same script again inside the D-Bus session, which ends with it.
     ORVELIN_ACCESSIBLE_TREE_SESSION=1 timeout 160 dbus-run-session -- bash "${BASH_SOURCE[0]}" "$@"
     exit
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
-at_exit stop_quietly "$!"
+at_exit terminate_and_wait "$!"
 # The registry is up once it answers on the accessibility bus.
 for _ in $(seq 100); do
     timeout 5 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")

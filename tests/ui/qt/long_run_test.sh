@@ -23,12 +23,12 @@ band=${width}x$((rate_y - 12))+0+0
 work=$(mktemp -d)
 at_exit rm -rf "$work"
 # The whole test within 100 s: each of its waits has its own limit.
-start_x "$work" 1024x768 100
+start_x_server "$work" 1024x768 100
 start_openbox "$work" 0 90
 
 timeout 90 "$program" &
 pid=$!
-at_exit stop_quietly "$pid"
+at_exit terminate_and_wait "$pid"
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n 1) ||
     { echo "no main window within 30 s"; exit 1; }
 echo "window $window mapped under $(wmctrl -m | sed -n "s/^Name: //p")"

@@ -15,9 +15,9 @@ read -r rate_x rate_y < <("$2" Form1 Text2)
 read -r years_x years_y < <("$2" Form1 Text4)
 work=$(mktemp -d)
 at_exit rm -rf "$work"
-start_x "$work" 1024x768 90
+start_x_server "$work" 1024x768 90
 timeout 60 "$program" &
-at_exit stop_quietly "$!"
+at_exit terminate_and_wait "$!"
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n 1)
 size=$(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')

@@ -33,7 +33,7 @@ export XDG_RUNTIME_DIR=$runtime
 timeout 90 weston --backend=headless-backend.so --socket="$socket" --width=1024 --height=768 \
     --no-config --idle-time=0 --log="$runtime/weston.log" &
 weston_pid=$!
-at_exit stop_quietly "$weston_pid"
+at_exit terminate_and_wait "$weston_pid"
 for _ in $(seq 100); do
     [ -S "$runtime/$socket" ] && break
     kill -0 "$weston_pid" 2>/dev/null || break
@@ -49,7 +49,7 @@ echo "weston listening on $socket"
 WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 WAYLAND_DEBUG=1 \
     timeout 60 "$program" 2>"$runtime/client.log" &
 program_pid=$!
-at_exit stop_quietly "$program_pid"
+at_exit terminate_and_wait "$program_pid"
 # Mapped once weston says the surface is on its output.
 for _ in $(seq 300); do
     grep -q '^\[[ 0-9.]*\] wl_surface@[0-9]*\.enter(' "$runtime/client.log" && break
@@ -65,7 +65,7 @@ if ! kill -0 "$program_pid" 2>/dev/null; then
 fi
 # A last moment for anything the program sends right after.
 sleep 0.5
-stop_quietly "$program_pid"
+terminate_and_wait "$program_pid"
 
 windows=$(python3 "$reader" "$runtime/client.log")
 printf 'mapped: %s\n' "${windows:-none}"

@@ -21,10 +21,10 @@ check_screen() {
     mkdir -p "$run"
     # An X server, a window manager and the program of this screen alone, all stopped as the subshell ends.
     (
-        start_x "$run" "$1" 120
+        start_x_server "$run" "$1" 120
         start_openbox "$run" "$bar" 100
         QT_SCALE_FACTOR=$scale timeout -k 5 60 "$program" >"$run/program.log" 2>&1 &
-        at_exit stop_quietly "$!"
+        at_exit terminate_and_wait "$!"
         local window
         window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Orvelin\$" | head -n 1)
         # Until the window manager and the program are done with it: the same place three times, 0.3 s apart.

@@ -24,7 +24,7 @@ ask() {
 
 LC_ALL=fr_FR.UTF-8 LANG=fr_FR.UTF-8 "$wine" "$out/orvelin.exe" >"$out/orvelin-run.log" 2>&1 &
 program=$!
-at_exit stop_program "$program" orvelin.exe
+at_exit terminate_or_kill "$program" orvelin.exe
 window=$(wait_for_window "$program" orvelin.exe "$out/orvelin-run.log" '^Orvelin$')
 read -r left top width height <<<"$(ask client)"
 wine_limit=30 wine_run "$out/layout.txt" "$layout" Form1
