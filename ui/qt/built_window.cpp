@@ -255,6 +255,17 @@ QWidget* BuiltWindow::WithRole(ControlRole role) const {
     return nullptr;
 }
 
+void BuiltWindow::ShowFocusAsOpened(QWidget& window, bool byPointer) {
+    if (byPointer) {
+        return;
+    }
+    // What a focus change by the keyboard sets, and the style draws the focus from.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = window.focusWidget()) {
+        focus->update();
+    }
+}
+
 void BuiltWindow::SetText(QWidget& control, const QString& text) {
     for (const auto& [described, widget] : controls_) {
         if (widget == &control) {

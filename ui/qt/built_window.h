@@ -36,6 +36,12 @@ public:
         return qobject_cast<T*>(WithRole(role));
     }
 
+    // The focus of a window just opened, as the press that opened it asks: after a key, drawn at once,
+    // as a Tab would draw it, so that the user sees where the keyboard goes next; after the pointer, as
+    // the style shows it, which is after the keyboard is first used in the window. Once the window shows,
+    // since Qt forgets the keyboard's use as a window shows.
+    static void ShowFocusAsOpened(QWidget& window, bool byPointer);
+
     // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
     void SetText(QWidget& control, const QString& text);
 

@@ -5,6 +5,7 @@
 #include "qt/about_window.h"
 #include "qt/native_text.h"
 #include "qt/progress_window.h"
+#include "qt/push_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -80,6 +81,8 @@ bool Form1Window::ShowProgress() {
     qApp->installEventFilter(this);
     progress_ = new ProgressWindow(*this, [this] { form1_.CancelRun(); });
     progress_->show();
+    BuiltWindow::ShowFocusAsOpened(*progress_,
+                                   controls_.WithRole<PushButton>(ControlRole::Calculate)->PressedByPointer());
     return true;
 }
 
@@ -131,6 +134,7 @@ void Form1Window::RaiseAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+    BuiltWindow::ShowFocusAsOpened(*about_, controls_.WithRole<PushButton>(ControlRole::OpenAbout)->PressedByPointer());
 }
 
 void Form1Window::closeEvent(QCloseEvent* event) {

@@ -250,6 +250,11 @@ void BuiltWindow::Layout(int dpi) {
     }
 }
 
+void BuiltWindow::ShowFocusAsOpened(HWND window, bool byPointer) {
+    // To a top-level window, which hands the new state to every control inside it.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(byPointer ? UIS_INITIALIZE : UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
     Control* control = Find(handle);
     if (!control) {
