@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -119,17 +120,17 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
 // A described font, before any shrinking to fit; the application's own for nothing. Set in pixels at the
 // layout's own dots per inch, so that text keeps its proportion to the controls whatever the screen
 // reports; Qt scales both alike.
-QFont DescribedFont(const std::optional<FontSpec>& described) {
+QFont DescribedFont(const std::optional<FontSpec>& described, int dpi) {
     if (!described) {
         return QApplication::font();
     }
-    return MakeFont(*described, PointsToPixels(described->points, kBaseDpi));
+    return MakeFont(*described, PointsToPixels(described->points, dpi));
 }
 
-void ShowText(QWidget& widget, const ControlDescription& control, const QString& text) {
+void ShowText(QWidget& widget, const ControlDescription& control, const QString& text, int dpi) {
     auto& label = static_cast<QLabel&>(widget);
     if (control.shrinksToFit) {
-        SetFittedText(label, text, DescribedFont(control.font));
+        SetFittedText(label, text, DescribedFont(control.font, dpi));
     } else {
         label.setText(text);
     }
@@ -171,6 +172,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Decoded as the window is built: the About window's picture waits until that window opens.
+        // Screen readers take it for a picture from then on.
         picture->setPixmap(LoadPicture(control.text));
         return picture;
     }
@@ -186,33 +188,21 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     window.setWindowTitle(ToQString(description.title));
     InstallAccessibleFactory();
     window.setAccessibleName(ToQString(Spoken(description.title)));
-    const QSize client(TwipsToPixels(description.client.width, kBaseDpi),
-                       TwipsToPixels(description.client.height, kBaseDpi));
     if (description.position) {
+        // The client area's place, not the frame's, which move() would set.
         window.setGeometry(QRect(QPoint(TwipsToPixels(description.position->left, kBaseDpi),
                                         TwipsToPixels(description.position->top, kBaseDpi)),
-                                 client));
-    } else {
-        window.resize(client);
+                                 window.size()));
     }
-    if (!description.resizable) {
-        window.setFixedSize(client);
-    }
-    new WorkAreaKeeper(window);
-    if (description.font) {
-        window.setFont(DescribedFont(description.font));
-    }
+    new WorkAreaKeeper(window, description.client.width, description.client.height, [this](int dpi) { Layout(dpi); });
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = Create(control, byName.at(control.container));
         widget->setObjectName(ToQString(control.name));
-        widget->setGeometry(ToQRect(ToPixels(control.rect, kBaseDpi)));
-        if (control.font) {
-            widget->setFont(DescribedFont(control.font));
-        }
         widget->setFocusPolicy(TakesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {
-            ShowText(*widget, control, ToQString(control.text));
+            // Fitted to its place by the layout below.
+            static_cast<QLabel*>(widget)->setText(ToQString(control.text));
         }
         // A result is named by its label and says its figure as its text; a box by its label.
         widget->setAccessibleName(ToQString(AccessibleName(description, control)));
@@ -222,6 +212,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
+    Layout(kBaseDpi);
     UseScheme(ReadSystemScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
@@ -230,6 +221,44 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     }
     if (const ControlDescription* first = description.FirstFocus()) {
         byName.at(first->name)->setFocus();
+    }
+}
+
+void BuiltWindow::Layout(int dpi) {
+    const int before = std::exchange(dpi_, dpi);
+    const QSize client(TwipsToPixels(description_.client.width, dpi), TwipsToPixels(description_.client.height, dpi));
+    if (description_.resizable) {
+        window_.resize(client);
+    } else {
+        window_.setFixedSize(client);
+    }
+    if (description_.font) {
+        window_.setFont(DescribedFont(description_.font, dpi));
+    }
+    for (const auto& [control, widget] : controls_) {
+        widget->setGeometry(ToQRect(ToPixels(control->rect, dpi)));
+        if (control->font) {
+            widget->setFont(DescribedFont(control->font, dpi));
+        }
+        switch (control->kind) {
+        case ControlKind::Label:
+            // Its text fitted again at the new size.
+            ShowText(*widget, *control, static_cast<QLabel*>(widget)->text(), dpi);
+            break;
+        case ControlKind::Picture:
+            if (dpi != before) {
+                // Drawn at the layout's scale with the rest of the window: the same pixels, in fewer of Qt's.
+                QPixmap picture = LoadPicture(control->text);
+                picture.setDevicePixelRatio(picture.devicePixelRatio() * kBaseDpi / dpi);
+                static_cast<QLabel*>(widget)->setPixmap(picture);
+            }
+            break;
+        case ControlKind::Frame:
+            static_cast<CaptionFrame*>(widget)->SetLayoutDpi(dpi);
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -269,7 +298,7 @@ void BuiltWindow::ShowFocusAsOpened(QWidget& window, bool byPointer) {
 void BuiltWindow::SetText(QWidget& control, const QString& text) {
     for (const auto& [described, widget] : controls_) {
         if (widget == &control) {
-            ShowText(control, *described, text);
+            ShowText(control, *described, text, dpi_);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/colour_scheme.h"
+#include "forms/units.h"
 #include "forms/window_description.h"
 
 #include <QWidget>
@@ -30,6 +31,9 @@ public:
     void FollowScheme();
 
     const std::vector<Control>& Controls() const { return controls_; }
+    // The dpi the window is laid out at, in Qt's own pixels: kBaseDpi, or less where the window would
+    // not fit its work area at the user's scale.
+    int Dpi() const { return dpi_; }
     QWidget* WithRole(ControlRole role) const;
     template <typename T>
     T* WithRole(ControlRole role) const {
@@ -46,10 +50,13 @@ public:
     void SetText(QWidget& control, const QString& text);
 
 private:
+    // Sizes the window, and places and sizes every control, its font and picture, at `dpi`.
+    void Layout(int dpi);
     // The window and every control in the colours the scheme resolves to.
     void UseScheme(const ColourScheme& scheme);
 
     const WindowDescription& description_;
     QWidget& window_;
     std::vector<Control> controls_;
+    int dpi_ = kBaseDpi;
 };

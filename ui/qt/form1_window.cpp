@@ -64,7 +64,7 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     // shows, so that it follows a change of dpi with nothing to set again.
     widget->setToolTip(text.isEmpty() || width == 0 ? text
                                                     : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
-                                                          .arg(TwipsToPixels(width, kBaseDpi))
+                                                          .arg(TwipsToPixels(width, controls_.Dpi()))
                                                           .arg(text.toHtmlEscaped()));
     // Screen readers are given the words, not the table.
     widget->setAccessibleDescription(text);
