@@ -11,6 +11,7 @@
 #include "qt/font_faces.h"
 #include "qt/native_text.h"
 #include "qt/program_resources.h"
+#include "qt/progress_bar.h"
 #include "qt/push_button.h"
 #include "qt/system_scheme.h"
 #include "qt/work_area_keeper.h"
@@ -82,8 +83,8 @@ Rgb NearestDrawnFace(QPushButton& button, Rgb text) {
 }
 
 // Each control carries a palette of its own, so that a frame's caption colour never reaches the text of
-// the controls inside it, and fills its own background.
-void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme) {
+// the controls inside it, and fills its own background. `around` is the colour the control stands on.
+void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme, Rgb around) {
     const ResolvedColours colours = ResolveColours(control, scheme);
     const QColor text = ToQColor(colours.text);
     const QColor back = ToQColor(colours.back);
@@ -111,8 +112,14 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
                          ToQColor(ReadableOn(colours.text, face, RequiredContrast(control.font))));
         break;
     }
-    case ControlKind::ProgressBar:
+    case ControlKind::ProgressBar: {
+        // From the colours the desktop's style draws a bar in.
+        const ProgressColours bar = ResolveProgressColours(ToRgb(palette.color(QPalette::Base)),
+                                                           ToRgb(palette.color(QPalette::Highlight)), around);
+        palette.setColor(QPalette::Base, ToQColor(bar.track));
+        palette.setColor(QPalette::Highlight, ToQColor(bar.fill));
         break;
+    }
     }
     widget.setPalette(palette);
 }
@@ -163,7 +170,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
     case ControlKind::Frame:
         return new CaptionFrame(ToQString(control.text), parent);
     case ControlKind::ProgressBar: {
-        auto* bar = new QProgressBar(parent);
+        auto* bar = new ProgressBar(parent);
         bar->setRange(0, kProgressSteps);
         bar->setTextVisible(false);
         return bar;
@@ -270,8 +277,12 @@ void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     QPalette background = QApplication::palette();
     background.setColor(QPalette::Window, ToQColor(ResolveBackground(description_, scheme)));
     window_.setPalette(background);
+    const Rgb window = ResolveBackground(description_, scheme);
     for (const auto& [control, widget] : controls_) {
-        SetControlColours(*widget, *control, scheme);
+        // What stands around a control: its frame's inside, or the window.
+        const ControlDescription* container =
+            control->container == description_.name ? nullptr : &description_.Control(control->container);
+        SetControlColours(*widget, *control, scheme, container ? ResolveColours(*container, scheme).back : window);
     }
 }
 
