@@ -18,6 +18,7 @@
 #include <uxtheme.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -139,6 +140,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             break;
         case ControlKind::ProgressBar:
             SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);
+            // In the colours the program gives its track and fill, which a theme's bar would not show.
+            SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::Picture:
             // Decoded as the window is built: the About window's picture waits until it opens.
@@ -282,6 +285,22 @@ void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     for (Control& control : controls_) {
         control.colours = ResolveColours(*control.description, scheme);
         control.back.reset(CreateSolidBrush(ToColorRef(control.colours.back)));
+    }
+    for (const Control& control : controls_) {
+        if (control.description->kind != ControlKind::ProgressBar) {
+            continue;
+        }
+        // What stands around it: its frame's inside, or the window. Its fill from the system's highlight,
+        // as the system draws a bar.
+        const Control* container = Find(Handle(control.description->container));
+        const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+        const ProgressColours bar = ResolveProgressColours(
+            control.colours.back,
+            {static_cast<std::uint8_t>(GetRValue(highlight)), static_cast<std::uint8_t>(GetGValue(highlight)),
+             static_cast<std::uint8_t>(GetBValue(highlight))},
+            container ? container->colours.back : background_);
+        SendMessageW(control.handle, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar.track)));
+        SendMessageW(control.handle, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar.fill)));
     }
 }
 

@@ -360,8 +360,11 @@ TEST_F(Win32LongRun, BarFilledAsFarAsTheRunHasGone) {
         MapWindowPoints(HWND_DESKTOP, progress, reinterpret_cast<POINT*>(&rect), 2);
         const WindowPicture picture(progress);
         const int middle = (rect.top + rect.bottom) / 2;
-        const int highlighted =
-            picture.Count({rect.left, middle, rect.right, middle + 1}, GetSysColor(COLOR_HIGHLIGHT));
+        // The fill's colour is the one at the bar's left end, and not its track's, at its right end.
+        const COLORREF fill = picture.At(rect.left + 2, middle);
+        const int highlighted = fill == picture.At(rect.right - 3, middle)
+                                    ? 0
+                                    : picture.Count({rect.left, middle, rect.right, middle + 1}, fill);
         filled = static_cast<double>(highlighted) / (rect.right - rect.left);
         SendMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;

@@ -4,9 +4,12 @@
 // the screen shows them. WCAG 2 asks 4.5:1, and 3:1 for text of 18 pt (14 pt in bold) or more. In high
 // contrast every background is the system's, and elsewhere a background the windows take from the system
 // is the user's new one, so that a window that kept its old colours is seen even where they still read.
+// The progress bar, half done, must be seen too, by WCAG 2.1's 3:1 for what is not text: its track
+// against the window around it, its fill against its track.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/frame_caption.h"
+#include "forms/program_texts.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/progress_window.h"
@@ -242,6 +245,7 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
     ASSERT_TRUE(about);
     progress_ = std::make_unique<ProgressWindow>(form_->Handle(), [] {});
     ASSERT_TRUE(progress_->Handle());
+    progress_->SetProgress(kProgressSteps / 2);
     // Side by side, so that none hides another; the focus on a button, so that no caret or selection
     // lies over a figure.
     SetWindowPos(about->Handle(), nullptr, 720, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -281,6 +285,24 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
             ASSERT_TRUE(handle);
             RemoveWindowSubclass(handle, &HearColourChange, kHearingId);
             EXPECT_GE(colourChangesHeard[handle], 1) << description->name << "." << control.name;
+            if (control.kind == ControlKind::ProgressBar) {
+                // Down the bar's middle: the fill a quarter along, the track three quarters along, and the
+                // window two pixels above the bar.
+                RECT bar{};
+                GetWindowRect(handle, &bar);
+                const int y = (bar.top + bar.bottom) / 2;
+                const COLORREF fill = screen.At(bar.left + (bar.right - bar.left) / 4, y);
+                const COLORREF track = screen.At(bar.left + 3 * (bar.right - bar.left) / 4, y);
+                const COLORREF around = screen.At((bar.left + bar.right) / 2, bar.top - 2);
+                std::printf("contrast | %s | %s.%s track | %.2f | 3.0 | %s on %s\n", scheme.name.c_str(),
+                            std::string(description->name).c_str(), std::string(control.name).c_str(),
+                            Contrast(track, around), Hex(track).c_str(), Hex(around).c_str());
+                std::printf("contrast | %s | %s.%s fill | %.2f | 3.0 | %s on %s\n", scheme.name.c_str(),
+                            std::string(description->name).c_str(), std::string(control.name).c_str(),
+                            Contrast(fill, track), Hex(fill).c_str(), Hex(track).c_str());
+                EXPECT_GE(Contrast(track, around), 3.0) << "track " << Hex(track) << " on " << Hex(around);
+                EXPECT_GE(Contrast(fill, track), 3.0) << "fill " << Hex(fill) << " on " << Hex(track);
+            }
             if (control.kind == ControlKind::Picture || control.kind == ControlKind::ProgressBar) {
                 continue;
             }

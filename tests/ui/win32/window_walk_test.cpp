@@ -524,11 +524,14 @@ TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
             break;
         }
         case ControlKind::ProgressBar: {
-            // Half way, 500 of the bar's 1000 steps, half of it filled.
+            // Half way, 500 of the bar's 1000 steps, half of it filled: in the colour of its left end, which
+            // is not its track's, at its right end.
             progress_->SetProgress(500);
             const WindowPicture half(window);
             const int middleY = (rect.top + rect.bottom) / 2;
-            const int filled = half.Count({rect.left, middleY, rect.right, middleY + 1}, GetSysColor(COLOR_HIGHLIGHT));
+            const COLORREF fill = half.At(rect.left + 2, middleY);
+            EXPECT_NE(fill, half.At(rect.right - 3, middleY));
+            const int filled = half.Count({rect.left, middleY, rect.right, middleY + 1}, fill);
             EXPECT_NEAR(filled, (rect.right - rect.left) / 2, (rect.right - rect.left) / 10);
             break;
         }
