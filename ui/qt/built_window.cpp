@@ -7,6 +7,7 @@
 #include "qt/accessible_factory.h"
 #include "qt/caption_frame.h"
 #include "qt/clickable_label.h"
+#include "qt/entry_box.h"
 #include "qt/fitted_text.h"
 #include "qt/font_faces.h"
 #include "qt/native_text.h"
@@ -102,6 +103,9 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
     case ControlKind::EntryBox:
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Base, back);
+        // From the outline Fusion draws, the window's colour darkened.
+        static_cast<EntryBox&>(widget).SetEdge(
+            ToQColor(ResolveEdge(ToRgb(palette.color(QPalette::Window).darker(140)), colours.back, around)));
         break;
     case ControlKind::PushButton: {
         palette.setColor(QPalette::Button, back);
@@ -153,7 +157,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         return label;
     }
     case ControlKind::EntryBox: {
-        auto* box = new QLineEdit(parent);
+        auto* box = new EntryBox(parent);
         box->setAlignment(ToQt(control.alignment));
         // Any length is accepted, not only Qt's default of 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());

@@ -239,6 +239,18 @@ class ReadableTextTest : public WindowFixture {
                     if (seen != base) {
                         failures << QStringLiteral("%1: inside %2 for %3").arg(where, Name(seen), Name(base));
                     }
+                    // Its edge, half way down its left side, 3:1 against its inside and the window around.
+                    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
+                    const QColor edge(picture.pixel(box.left(), box.center().y()));
+                    const QColor outside(picture.pixel(box.left() - 2, box.center().y()));
+                    measured[where + " edge"][column] = std::min(Ratio(edge, seen), Ratio(edge, outside));
+                    for (const QColor& against : {seen, outside}) {
+                        if (Ratio(edge, against) < 3.0) {
+                            failures << QStringLiteral("%1: edge %2 on %3, %4:1 where 3:1 is needed")
+                                            .arg(where, Name(edge), Name(against))
+                                            .arg(Ratio(edge, against), 0, 'f', 2);
+                        }
+                    }
                 }
                 if (control.kind == ControlKind::ProgressBar) {
                     // Down the bar's middle: the fill a quarter along, the track three quarters along, and
