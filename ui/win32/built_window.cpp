@@ -7,6 +7,7 @@
 #include "win32/caption_frame.h"
 #include "win32/clickable_label.h"
 #include "win32/device_context.h"
+#include "win32/entry_box.h"
 #include "win32/fitted_text.h"
 #include "win32/font_faces.h"
 #include "win32/native_text.h"
@@ -137,6 +138,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
             // With the sunken edge of its client edge, which a theme would draw as a flat line.
             SetWindowTheme(handle, L" ", L" ");
+            subclassed = EntryBox::Subclass(handle);
             break;
         case ControlKind::ProgressBar:
             SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);
@@ -287,18 +289,27 @@ void BuiltWindow::UseScheme(const ColourScheme& scheme) {
         control.back.reset(CreateSolidBrush(ToColorRef(control.colours.back)));
     }
     for (const Control& control : controls_) {
+        // What stands around it: its frame's inside, or the window.
+        const Control* container = Find(Handle(control.description->container));
+        const Rgb around = container ? container->colours.back : background_;
+        if (control.description->kind == ControlKind::EntryBox) {
+            // From the shadow the system draws the outside of a sunken edge in.
+            const COLORREF shadow = GetSysColor(COLOR_3DSHADOW);
+            EntryBox::SetEdge(control.handle, ToColorRef(ResolveEdge({static_cast<std::uint8_t>(GetRValue(shadow)),
+                                                                      static_cast<std::uint8_t>(GetGValue(shadow)),
+                                                                      static_cast<std::uint8_t>(GetBValue(shadow))},
+                                                                     control.colours.back, around)));
+        }
         if (control.description->kind != ControlKind::ProgressBar) {
             continue;
         }
-        // What stands around it: its frame's inside, or the window. Its fill from the system's highlight,
-        // as the system draws a bar.
-        const Control* container = Find(Handle(control.description->container));
+        // Its fill from the system's highlight, as the system draws a bar.
         const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
         const ProgressColours bar = ResolveProgressColours(
             control.colours.back,
             {static_cast<std::uint8_t>(GetRValue(highlight)), static_cast<std::uint8_t>(GetGValue(highlight)),
              static_cast<std::uint8_t>(GetBValue(highlight))},
-            container ? container->colours.back : background_);
+            around);
         SendMessageW(control.handle, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar.track)));
         SendMessageW(control.handle, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar.fill)));
     }

@@ -4,8 +4,9 @@
 // the screen shows them. WCAG 2 asks 4.5:1, and 3:1 for text of 18 pt (14 pt in bold) or more. In high
 // contrast every background is the system's, and elsewhere a background the windows take from the system
 // is the user's new one, so that a window that kept its old colours is seen even where they still read.
-// The progress bar, half done, must be seen too, by WCAG 2.1's 3:1 for what is not text: its track
-// against the window around it, its fill against its track.
+// The progress bar, half done, and the boxes must be seen too, by WCAG 2.1's 3:1 for what is not text:
+// the bar's track against the window around it, its fill against its track, a box's edge against its
+// inside and the window around it.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/frame_caption.h"
@@ -302,6 +303,24 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
                             Contrast(fill, track), Hex(fill).c_str(), Hex(track).c_str());
                 EXPECT_GE(Contrast(track, around), 3.0) << "track " << Hex(track) << " on " << Hex(around);
                 EXPECT_GE(Contrast(fill, track), 3.0) << "fill " << Hex(fill) << " on " << Hex(track);
+            }
+            if (control.kind == ControlKind::EntryBox) {
+                // Half way down its left side: the edge, the inside within the system's sunken edge, and
+                // the window two pixels out.
+                RECT box{};
+                GetWindowRect(handle, &box);
+                const int y = (box.top + box.bottom) / 2;
+                const COLORREF edge = screen.At(box.left, y);
+                const COLORREF inside = screen.At(box.left + 3, y);
+                const COLORREF around = screen.At(box.left - 2, y);
+                std::printf("contrast | %s | %s.%s edge | %.2f %.2f | 3.0 | %s in %s on %s\n", scheme.name.c_str(),
+                            std::string(description->name).c_str(), std::string(control.name).c_str(),
+                            Contrast(edge, inside), Contrast(edge, around), Hex(edge).c_str(), Hex(around).c_str(),
+                            Hex(inside).c_str());
+                EXPECT_GE(Contrast(edge, inside), 3.0)
+                    << control.name << ": edge " << Hex(edge) << " on " << Hex(inside);
+                EXPECT_GE(Contrast(edge, around), 3.0)
+                    << control.name << ": edge " << Hex(edge) << " in " << Hex(around);
             }
             if (control.kind == ControlKind::Picture || control.kind == ControlKind::ProgressBar) {
                 continue;
