@@ -117,6 +117,16 @@ wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControl
     /v LogPixels /t REG_DWORD /d 192 /f || fail "the 192 dpi setting could not be written"
 wineserver_wait
 on_small_screen 192 1280x1024 40
+# 200 % and 175 % on 1366 × 768 with a 40-pixel bar: neither the main nor the About window fits at its
+# dpi; each is laid out at the largest that fits.
+on_small_screen 192 1366x768 40
+wineserver_stop
+wine_prefix "$out/wineprefix-168"
+windows_faces
+wine_limit=30 wine_run "$WINEPREFIX.dpi.log" reg add 'HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts' \
+    /v LogPixels /t REG_DWORD /d 168 /f || fail "the 168 dpi setting could not be written"
+wineserver_wait
+on_small_screen 168 1366x768 40
 wineserver_stop
 export WINEPREFIX=$prefix
 

@@ -1,5 +1,7 @@
 #include "forms/move_inside.h"
 
+#include "forms/units.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,4 +18,14 @@ PixelRect MoveInside(const PixelRect& window, const PixelRect& area) {
             .top = MovedEdge(window.top, window.height, area.top, area.height),
             .width = window.width,
             .height = window.height};
+}
+
+int FittingDpi(int dpi, int clientWidth, int clientHeight, int frameWidth, int frameHeight, const PixelRect& area) {
+    for (int tried = dpi; tried > kBaseDpi; --tried) {
+        if (TwipsToPixels(clientWidth, tried) + frameWidth <= area.width &&
+            TwipsToPixels(clientHeight, tried) + frameHeight <= area.height) {
+            return tried;
+        }
+    }
+    return dpi < kBaseDpi ? dpi : kBaseDpi;
 }

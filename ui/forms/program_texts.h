@@ -5,11 +5,13 @@
 // The program's own texts beyond those of the windows' controls, the progress bar's resolution, and the
 // exit status of a program that could not make its main window.
 
-// In the final amount's place when a figure is beyond what can be held or shown, with its tooltip.
+// In the final amount's place when a figure is beyond what can be held or shown, with its tooltip. As
+// French is set, a no-break space (U+00A0) stands inside the guillemets and before the colon, so that a
+// line never starts with either sign nor a name parts from its guillemet.
 inline constexpr std::string_view kOverflowText = "Dépassement";
 inline constexpr std::string_view kOverflowTip =
-    "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis cliquez à "
-    "nouveau sur « Calculer ».";
+    "Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre puis "
+    "cliquez à nouveau sur «\u00a0Calculer\u00a0».";
 
 // The progress bar's resolution.
 inline constexpr int kProgressSteps = 1000;

@@ -70,3 +70,38 @@ ResolvedColours ResolveColours(const ControlDescription& control, const ColourSc
 Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme) {
     return scheme.highContrast ? scheme.windowFace : Resolve(window.background, scheme, false);
 }
+
+namespace {
+
+// One twentieth of the way from `from` to `to`, `steps` times.
+Rgb Mixed(Rgb from, Rgb to, int steps) {
+    const auto channel = [steps](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>((a * (20 - steps) + b * steps + 10) / 20);
+    };
+    return {channel(from.red, to.red), channel(from.green, to.green), channel(from.blue, to.blue)};
+}
+
+bool SeenAgainst(Rgb colour, std::initializer_list<Rgb> neighbours) {
+    return std::all_of(neighbours.begin(), neighbours.end(),
+                       [colour](Rgb neighbour) { return ContrastRatio(colour, neighbour) >= kNonTextContrast; });
+}
+
+}  // namespace
+
+Rgb VisibleAgainst(Rgb wanted, std::initializer_list<Rgb> neighbours) {
+    for (int steps = 0; steps <= 20; ++steps) {
+        for (const Rgb end : {kBlack, kWhite}) {
+            if (const Rgb mixed = Mixed(wanted, end, steps); SeenAgainst(mixed, neighbours)) {
+                return mixed;
+            }
+        }
+    }
+    return {118, 118, 118};
+}
+
+ProgressColours ResolveProgressColours(Rgb track, Rgb fill, Rgb around) {
+    const Rgb seenTrack = VisibleAgainst(track, {around});
+    return {seenTrack, VisibleAgainst(fill, {seenTrack})};
+}
+
+Rgb ResolveEdge(Rgb edge, Rgb inside, Rgb around) { return VisibleAgainst(edge, {inside, around}); }

@@ -4,6 +4,7 @@
 #include "forms/control_description.h"
 #include "forms/window_description.h"
 
+#include <initializer_list>
 #include <optional>
 
 // How every text of the windows stays readable whatever the user's colours, the same on every front end.
@@ -34,3 +35,25 @@ struct ResolvedColours {
 ResolvedColours ResolveColours(const ControlDescription& control, const ColourScheme& scheme);
 // The window's own background in this scheme: its button face is the window's face.
 Rgb ResolveBackground(const WindowDescription& window, const ColourScheme& scheme);
+
+// What WCAG 2.1 asks of what a person must see of a control to know it and its state, a progress bar's
+// track and fill, an entry box's edge, against the colours next to it: 3:1.
+inline constexpr double kNonTextContrast = 3.0;
+
+// `wanted` where it reaches kNonTextContrast against every one of `neighbours`; otherwise `wanted` mixed
+// with black or with white, by twentieths, as little as reaches it (with black first, on a tie); mid
+// grey where neither does at all.
+Rgb VisibleAgainst(Rgb wanted, std::initializer_list<Rgb> neighbours);
+
+struct ProgressColours {
+    Rgb track;
+    Rgb fill;
+};
+
+// A progress bar's colours from those its toolkit would draw it in: its track seen against the window
+// `around` it, its fill against its track.
+ProgressColours ResolveProgressColours(Rgb track, Rgb fill, Rgb around);
+
+// An entry box's edge from the colour its toolkit would draw it in, seen against both the box's inside
+// and the window around it.
+Rgb ResolveEdge(Rgb edge, Rgb inside, Rgb around);

@@ -7,10 +7,12 @@
 #include "qt/accessible_factory.h"
 #include "qt/caption_frame.h"
 #include "qt/clickable_label.h"
+#include "qt/entry_box.h"
 #include "qt/fitted_text.h"
 #include "qt/font_faces.h"
 #include "qt/native_text.h"
 #include "qt/program_resources.h"
+#include "qt/progress_bar.h"
 #include "qt/push_button.h"
 #include "qt/system_scheme.h"
 #include "qt/work_area_keeper.h"
@@ -29,8 +31,19 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <utility>
 
 namespace {
+
+// The rendering for the screen's pixel ratio times the layout's own scale, marked with the screen's ratio
+// alone: drawn at the layout's size, one of its pixels to each of the screen's, however small the layout
+// had to be made for the window to fit.
+QPixmap PictureFor(const QLabel& label, std::string_view file, int dpi) {
+    const qreal ratio = label.devicePixelRatioF();
+    QPixmap picture = LoadPicture(file, ratio * dpi / kBaseDpi);
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
 
 QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
@@ -82,8 +95,8 @@ Rgb NearestDrawnFace(QPushButton& button, Rgb text) {
 }
 
 // Each control carries a palette of its own, so that a frame's caption colour never reaches the text of
-// the controls inside it, and fills its own background.
-void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme) {
+// the controls inside it, and fills its own background. `around` is the colour the control stands on.
+void SetControlColours(QWidget& widget, const ControlDescription& control, const ColourScheme& scheme, Rgb around) {
     const ResolvedColours colours = ResolveColours(control, scheme);
     const QColor text = ToQColor(colours.text);
     const QColor back = ToQColor(colours.back);
@@ -101,6 +114,9 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
     case ControlKind::EntryBox:
         palette.setColor(QPalette::Text, text);
         palette.setColor(QPalette::Base, back);
+        // From the outline Fusion draws, the window's colour darkened.
+        static_cast<EntryBox&>(widget).SetEdge(
+            ToQColor(ResolveEdge(ToRgb(palette.color(QPalette::Window).darker(140)), colours.back, around)));
         break;
     case ControlKind::PushButton: {
         palette.setColor(QPalette::Button, back);
@@ -111,8 +127,14 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
                          ToQColor(ReadableOn(colours.text, face, RequiredContrast(control.font))));
         break;
     }
-    case ControlKind::ProgressBar:
+    case ControlKind::ProgressBar: {
+        // From the colours the desktop's style draws a bar in.
+        const ProgressColours bar = ResolveProgressColours(ToRgb(palette.color(QPalette::Base)),
+                                                           ToRgb(palette.color(QPalette::Highlight)), around);
+        palette.setColor(QPalette::Base, ToQColor(bar.track));
+        palette.setColor(QPalette::Highlight, ToQColor(bar.fill));
         break;
+    }
     }
     widget.setPalette(palette);
 }
@@ -120,17 +142,17 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
 // A described font, before any shrinking to fit; the application's own for nothing. Set in pixels at the
 // layout's own dots per inch, so that text keeps its proportion to the controls whatever the screen
 // reports; Qt scales both alike.
-QFont DescribedFont(const std::optional<FontSpec>& described) {
+QFont DescribedFont(const std::optional<FontSpec>& described, int dpi) {
     if (!described) {
         return QApplication::font();
     }
-    return MakeFont(*described, PointsToPixels(described->points, kBaseDpi));
+    return MakeFont(*described, PointsToPixels(described->points, dpi));
 }
 
-void ShowText(QWidget& widget, const ControlDescription& control, const QString& text) {
+void ShowText(QWidget& widget, const ControlDescription& control, const QString& text, int dpi) {
     auto& label = static_cast<QLabel&>(widget);
     if (control.shrinksToFit) {
-        SetFittedText(label, text, DescribedFont(control.font));
+        SetFittedText(label, text, DescribedFont(control.font, dpi));
     } else {
         label.setText(text);
     }
@@ -146,7 +168,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         return label;
     }
     case ControlKind::EntryBox: {
-        auto* box = new QLineEdit(parent);
+        auto* box = new EntryBox(parent);
         box->setAlignment(ToQt(control.alignment));
         // Any length is accepted, not only Qt's default of 32767 characters.
         box->setMaxLength(std::numeric_limits<int>::max());
@@ -163,7 +185,7 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
     case ControlKind::Frame:
         return new CaptionFrame(ToQString(control.text), parent);
     case ControlKind::ProgressBar: {
-        auto* bar = new QProgressBar(parent);
+        auto* bar = new ProgressBar(parent);
         bar->setRange(0, kProgressSteps);
         bar->setTextVisible(false);
         return bar;
@@ -172,7 +194,8 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         auto* picture = new QLabel(parent);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         // Decoded as the window is built: the About window's picture waits until that window opens.
-        picture->setPixmap(LoadPicture(control.text, picture->devicePixelRatioF()));
+        // Screen readers take it for a picture from then on.
+        picture->setPixmap(PictureFor(*picture, control.text, kBaseDpi));
         return picture;
     }
     }
@@ -187,33 +210,21 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     window.setWindowTitle(ToQString(description.title));
     InstallAccessibleFactory();
     window.setAccessibleName(ToQString(Spoken(description.title)));
-    const QSize client(TwipsToPixels(description.client.width, kBaseDpi),
-                       TwipsToPixels(description.client.height, kBaseDpi));
     if (description.position) {
+        // The client area's place, not the frame's, which move() would set.
         window.setGeometry(QRect(QPoint(TwipsToPixels(description.position->left, kBaseDpi),
                                         TwipsToPixels(description.position->top, kBaseDpi)),
-                                 client));
-    } else {
-        window.resize(client);
+                                 window.size()));
     }
-    if (!description.resizable) {
-        window.setFixedSize(client);
-    }
-    new WorkAreaKeeper(window);
-    if (description.font) {
-        window.setFont(DescribedFont(description.font));
-    }
+    new WorkAreaKeeper(window, description.client.width, description.client.height, [this](int dpi) { Layout(dpi); });
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = Create(control, byName.at(control.container));
         widget->setObjectName(ToQString(control.name));
-        widget->setGeometry(ToQRect(ToPixels(control.rect, kBaseDpi)));
-        if (control.font) {
-            widget->setFont(DescribedFont(control.font));
-        }
         widget->setFocusPolicy(TakesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {
-            ShowText(*widget, control, ToQString(control.text));
+            // Fitted to its place by the layout below.
+            static_cast<QLabel*>(widget)->setText(ToQString(control.text));
         }
         // A result is named by its label and says its figure as its text; a box by its label.
         widget->setAccessibleName(ToQString(AccessibleName(description, control)));
@@ -223,6 +234,7 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
         byName[control.name] = widget;
         controls_.emplace_back(&control, widget);
     }
+    Layout(kBaseDpi);
     UseScheme(ReadSystemScheme());
 
     const std::vector<const ControlDescription*> order = description.TabOrder();
@@ -231,6 +243,43 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     }
     if (const ControlDescription* first = description.FirstFocus()) {
         byName.at(first->name)->setFocus();
+    }
+}
+
+void BuiltWindow::Layout(int dpi) {
+    const int before = std::exchange(dpi_, dpi);
+    const QSize client(TwipsToPixels(description_.client.width, dpi), TwipsToPixels(description_.client.height, dpi));
+    if (description_.resizable) {
+        window_.resize(client);
+    } else {
+        window_.setFixedSize(client);
+    }
+    if (description_.font) {
+        window_.setFont(DescribedFont(description_.font, dpi));
+    }
+    for (const auto& [control, widget] : controls_) {
+        widget->setGeometry(ToQRect(ToPixels(control->rect, dpi)));
+        if (control->font) {
+            widget->setFont(DescribedFont(control->font, dpi));
+        }
+        switch (control->kind) {
+        case ControlKind::Label:
+            // Its text fitted again at the new size.
+            ShowText(*widget, *control, static_cast<QLabel*>(widget)->text(), dpi);
+            break;
+        case ControlKind::Picture:
+            if (dpi != before) {
+                // Drawn at the layout's scale with the rest of the window.
+                auto* picture = static_cast<QLabel*>(widget);
+                picture->setPixmap(PictureFor(*picture, control->text, dpi));
+            }
+            break;
+        case ControlKind::Frame:
+            static_cast<CaptionFrame*>(widget)->SetLayoutDpi(dpi);
+            break;
+        default:
+            break;
+        }
     }
 }
 
@@ -266,7 +315,7 @@ void BuiltWindow::FollowPixelRatio() {
         auto* picture = static_cast<QLabel*>(widget);
         const qreal ratio = picture->devicePixelRatioF();
         if (picture->pixmap().devicePixelRatio() != ratio) {
-            picture->setPixmap(LoadPicture(control->text, ratio));
+            picture->setPixmap(PictureFor(*picture, control->text, dpi_));
         }
     }
 }
@@ -275,8 +324,12 @@ void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     QPalette background = QApplication::palette();
     background.setColor(QPalette::Window, ToQColor(ResolveBackground(description_, scheme)));
     window_.setPalette(background);
+    const Rgb window = ResolveBackground(description_, scheme);
     for (const auto& [control, widget] : controls_) {
-        SetControlColours(*widget, *control, scheme);
+        // What stands around a control: its frame's inside, or the window.
+        const ControlDescription* container =
+            control->container == description_.name ? nullptr : &description_.Control(control->container);
+        SetControlColours(*widget, *control, scheme, container ? ResolveColours(*container, scheme).back : window);
     }
 }
 
@@ -289,10 +342,21 @@ QWidget* BuiltWindow::WithRole(ControlRole role) const {
     return nullptr;
 }
 
+void BuiltWindow::ShowFocusAsOpened(QWidget& window, bool byPointer) {
+    if (byPointer) {
+        return;
+    }
+    // What a focus change by the keyboard sets, and the style draws the focus from.
+    window.setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = window.focusWidget()) {
+        focus->update();
+    }
+}
+
 void BuiltWindow::SetText(QWidget& control, const QString& text) {
     for (const auto& [described, widget] : controls_) {
         if (widget == &control) {
-            ShowText(control, *described, text);
+            ShowText(control, *described, text, dpi_);
             return;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "forms/colour_scheme.h"
+#include "forms/units.h"
 #include "forms/window_description.h"
 
 #include <QWidget>
@@ -39,20 +40,32 @@ public:
     void FollowPixelRatio();
 
     const std::vector<Control>& Controls() const { return controls_; }
+    // The dpi the window is laid out at, in Qt's own pixels: kBaseDpi, or less where the window would
+    // not fit its work area at the user's scale.
+    int Dpi() const { return dpi_; }
     QWidget* WithRole(ControlRole role) const;
     template <typename T>
     T* WithRole(ControlRole role) const {
         return qobject_cast<T*>(WithRole(role));
     }
 
+    // The focus of a window just opened, as the press that opened it asks: after a key, drawn at once,
+    // as a Tab would draw it, so that the user sees where the keyboard goes next; after the pointer, as
+    // the style shows it, which is after the keyboard is first used in the window. Once the window shows,
+    // since Qt forgets the keyboard's use as a window shows.
+    static void ShowFocusAsOpened(QWidget& window, bool byPointer);
+
     // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
     void SetText(QWidget& control, const QString& text);
 
 private:
+    // Sizes the window, and places and sizes every control, its font and picture, at `dpi`.
+    void Layout(int dpi);
     // The window and every control in the colours the scheme resolves to.
     void UseScheme(const ColourScheme& scheme);
 
     const WindowDescription& description_;
     QWidget& window_;
     std::vector<Control> controls_;
+    int dpi_ = kBaseDpi;
 };

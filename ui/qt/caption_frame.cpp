@@ -5,6 +5,11 @@
 
 #include <QPainter>
 
+void CaptionFrame::SetLayoutDpi(int dpi) {
+    dpi_ = dpi;
+    update();
+}
+
 void CaptionFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
@@ -19,8 +24,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     painter.drawRect(box.adjusted(1, 1, 0, 0));
 
     // In the layout's own pixels, which Qt scales with the screen like the controls' rectangles.
-    const int indent = TwipsToPixels(kFrameCaptionIndent, kBaseDpi);
-    const int padding = TwipsToPixels(kFrameCaptionPadding, kBaseDpi);
+    const int indent = TwipsToPixels(kFrameCaptionIndent, dpi_);
+    const int padding = TwipsToPixels(kFrameCaptionPadding, dpi_);
     const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2 * padding, metrics.height());
     painter.fillRect(caption, palette().color(QPalette::Window));
     painter.setPen(palette().color(QPalette::WindowText));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/units.h"
+
 #include <QGroupBox>
 
 // A frame with its caption on its top edge, filled with its palette's Window colour and captioned in
@@ -10,6 +12,12 @@ class CaptionFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+    // The dpi its window is laid out at, in Qt's own pixels, which its caption's indent follows.
+    void SetLayoutDpi(int dpi);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    int dpi_ = kBaseDpi;
 };

@@ -5,6 +5,7 @@
 #include "qt/about_window.h"
 #include "qt/native_text.h"
 #include "qt/progress_window.h"
+#include "qt/push_button.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -64,7 +65,7 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     // shows, so that it follows a change of dpi with nothing to set again.
     widget->setToolTip(text.isEmpty() || width == 0 ? text
                                                     : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
-                                                          .arg(TwipsToPixels(width, kBaseDpi))
+                                                          .arg(TwipsToPixels(width, controls_.Dpi()))
                                                           .arg(text.toHtmlEscaped()));
     // Screen readers are given the words, not the table.
     widget->setAccessibleDescription(text);
@@ -88,6 +89,8 @@ bool Form1Window::ShowProgress() {
         delete std::exchange(progress_, nullptr);
         return false;
     }
+    BuiltWindow::ShowFocusAsOpened(*progress_,
+                                   controls_.WithRole<PushButton>(ControlRole::Calculate)->PressedByPointer());
     return true;
 }
 
@@ -145,6 +148,7 @@ void Form1Window::RaiseAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
+    BuiltWindow::ShowFocusAsOpened(*about_, controls_.WithRole<PushButton>(ControlRole::OpenAbout)->PressedByPointer());
 }
 
 void Form1Window::TellUser(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
+    pressedByPointer_ = false;
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         (event->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier) {
         click();
@@ -10,4 +11,9 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButton::mousePressEvent(QMouseEvent* event) {
+    pressedByPointer_ = true;
+    QPushButton::mousePressEvent(event);
 }

@@ -11,6 +11,14 @@ class PushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
 
+    // Whether it was last pressed with the pointer (a mouse, a pen, a finger) rather than a key; not
+    // before its first press. A window it opens shows the focus of its control at once after a key.
+    bool PressedByPointer() const { return pressedByPointer_; }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    bool pressedByPointer_ = false;
 };

@@ -7,6 +7,7 @@
 #include "win32/caption_frame.h"
 #include "win32/clickable_label.h"
 #include "win32/device_context.h"
+#include "win32/entry_box.h"
 #include "win32/fitted_text.h"
 #include "win32/font_faces.h"
 #include "win32/native_text.h"
@@ -18,6 +19,7 @@
 #include <uxtheme.h>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -136,9 +138,12 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
             // With the sunken edge of its client edge, which a theme would draw as a flat line.
             SetWindowTheme(handle, L" ", L" ");
+            subclassed = EntryBox::Subclass(handle);
             break;
         case ControlKind::ProgressBar:
             SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);
+            // In the colours the program gives its track and fill, which a theme's bar would not show.
+            SetWindowTheme(handle, L" ", L" ");
             break;
         case ControlKind::Picture:
             // Decoded as the window is built: the About window's picture waits until it opens.
@@ -254,6 +259,11 @@ void BuiltWindow::Layout(int dpi) {
     }
 }
 
+void BuiltWindow::ShowFocusAsOpened(HWND window, bool byPointer) {
+    // To a top-level window, which hands the new state to every control inside it.
+    SendMessageW(window, WM_CHANGEUISTATE, MAKEWPARAM(byPointer ? UIS_INITIALIZE : UIS_CLEAR, UISF_HIDEFOCUS), 0);
+}
+
 void BuiltWindow::SetText(HWND handle, std::wstring_view text) {
     Control* control = Find(handle);
     if (!control) {
@@ -285,6 +295,31 @@ void BuiltWindow::UseScheme(const ColourScheme& scheme) {
     for (Control& control : controls_) {
         control.colours = ResolveColours(*control.description, scheme);
         control.back.reset(CreateSolidBrush(ToColorRef(control.colours.back)));
+    }
+    for (const Control& control : controls_) {
+        // What stands around it: its frame's inside, or the window.
+        const Control* container = Find(Handle(control.description->container));
+        const Rgb around = container ? container->colours.back : background_;
+        if (control.description->kind == ControlKind::EntryBox) {
+            // From the shadow the system draws the outside of a sunken edge in.
+            const COLORREF shadow = GetSysColor(COLOR_3DSHADOW);
+            EntryBox::SetEdge(control.handle, ToColorRef(ResolveEdge({static_cast<std::uint8_t>(GetRValue(shadow)),
+                                                                      static_cast<std::uint8_t>(GetGValue(shadow)),
+                                                                      static_cast<std::uint8_t>(GetBValue(shadow))},
+                                                                     control.colours.back, around)));
+        }
+        if (control.description->kind != ControlKind::ProgressBar) {
+            continue;
+        }
+        // Its fill from the system's highlight, as the system draws a bar.
+        const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT);
+        const ProgressColours bar = ResolveProgressColours(
+            control.colours.back,
+            {static_cast<std::uint8_t>(GetRValue(highlight)), static_cast<std::uint8_t>(GetGValue(highlight)),
+             static_cast<std::uint8_t>(GetBValue(highlight))},
+            around);
+        SendMessageW(control.handle, PBM_SETBKCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar.track)));
+        SendMessageW(control.handle, PBM_SETBARCOLOR, 0, static_cast<LPARAM>(ToColorRef(bar.fill)));
     }
 }
 

@@ -52,6 +52,10 @@ public:
     // WM_DRAWITEM of a picture: its picture from the top-left corner, at its size at 96 dpi grown with the
     // window's dpi, on its background colour.
     void DrawPicture(const DRAWITEMSTRUCT& item) const;
+    // The focus of a window just opened, as the press that opened it asks: after a key, drawn at once,
+    // as a Tab would draw it, so that the user sees where the keyboard goes next; after the pointer, as
+    // the system's setting has it from the last input.
+    static void ShowFocusAsOpened(HWND window, bool byPointer);
     // Sets a control's text unless it holds it already; a label's that shrinks to fit in a smaller font
     // only when the whole text would not fit at its own size.
     void SetText(HWND control, std::wstring_view text);

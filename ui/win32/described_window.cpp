@@ -18,23 +18,50 @@ DescribedWindow::~DescribedWindow() {
 
 namespace {
 
-// The window's rectangle around a client area of the described size at the origin, for a dpi.
-RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extendedStyle, int dpi) {
-    RECT frame{0, 0, TwipsToPixels(description.client.width, dpi), TwipsToPixels(description.client.height, dpi)};
+// The window's rectangle around a client area of the described size at the origin, laid out at
+// `layoutDpi`, in the frame the system draws at `dpi`.
+RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extendedStyle, int dpi, int layoutDpi) {
+    RECT frame{0, 0, TwipsToPixels(description.client.width, layoutDpi),
+               TwipsToPixels(description.client.height, layoutDpi)};
     AdjustFrameForDpi(frame, style, extendedStyle, dpi);
     return frame;
+}
+
+// The work area of the screen that `onScreen` lies on (the nearest one when none), or nothing where the
+// system cannot say.
+std::optional<RECT> WorkAreaOf(const RECT& onScreen) {
+    HMONITOR monitor = MonitorFromRect(&onScreen, MONITOR_DEFAULTTONEAREST);
+    MONITORINFO screen{};
+    screen.cbSize = sizeof(screen);
+    if (!monitor || !GetMonitorInfoW(monitor, &screen)) {
+        return std::nullopt;
+    }
+    return screen.rcWork;
+}
+
+// The dpi the window's inside is laid out at on the screen of `onScreen`, at `dpi`: smaller where the
+// window would not fit the work area whole.
+int LayoutDpi(const WindowDescription& description, HWND window, int dpi, const RECT& onScreen) {
+    const std::optional<RECT> work = WorkAreaOf(onScreen);
+    if (!work) {
+        return dpi;
+    }
+    RECT frame{0, 0, 0, 0};
+    AdjustFrameForDpi(frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+    return FittingDpi(dpi, description.client.width, description.client.height, frame.right - frame.left,
+                      frame.bottom - frame.top,
+                      {work->left, work->top, work->right - work->left, work->bottom - work->top});
 }
 
 // The frame moved into the work area of its screen (the nearest one when it is on none) by the least
 // distance; where the system cannot say what that area is, as it is.
 RECT InWorkArea(const RECT& frame) {
-    HMONITOR monitor = MonitorFromRect(&frame, MONITOR_DEFAULTTONEAREST);
-    MONITORINFO screen{};
-    screen.cbSize = sizeof(screen);
-    if (!monitor || !GetMonitorInfoW(monitor, &screen)) {
+    const std::optional<RECT> area = WorkAreaOf(frame);
+    if (!area) {
         return frame;
     }
-    const RECT& work = screen.rcWork;
+    const RECT& work = *area;
     const PixelRect moved = MoveInside({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
                                        {work.left, work.top, work.right - work.left, work.bottom - work.top});
     return {moved.left, moved.top, moved.left + moved.width, moved.top + moved.height};
@@ -48,7 +75,7 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
     }
     // Made at its size and place for the system's dpi; WM_CREATE corrects both for the window's own.
     const int dpi = SystemDpi();
-    const RECT frame = FrameAround(description_, style, 0, dpi);
+    const RECT frame = FrameAround(description_, style, 0, dpi, dpi);
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
     if (description_.position) {
@@ -78,6 +105,13 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
 }
 
 void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
+    // Laid out at the screen's dpi, the suggested rectangle is the window's; at a smaller one, where the
+    // window would not fit, only its place.
+    const int layoutDpi = controls_->Dpi();
+    if (suggested && layoutDpi != dpi) {
+        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        suggested.reset();
+    }
     if (suggested) {
         // The system's rectangle for the new dpi, which keeps the window under the pointer and on its
         // screen, with a frame as thick as the system draws it there.
@@ -86,15 +120,15 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
         return;
     }
     const RECT frame = FrameAround(description_, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
-                                   static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
+                                   static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi, layoutDpi);
     RECT now{};
     GetWindowRect(hwnd_, &now);
     POINT place{now.left, now.top};
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
     if (description_.position) {
-        place = {TwipsToPixels(description_.position->left, dpi) + frame.left,
-                 TwipsToPixels(description_.position->top, dpi) + frame.top};
+        place = {TwipsToPixels(description_.position->left, layoutDpi) + frame.left,
+                 TwipsToPixels(description_.position->top, layoutDpi) + frame.top};
     }
     if (place.x != now.left || place.y != now.top || width != now.right - now.left || height != now.bottom - now.top) {
         SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
@@ -103,8 +137,8 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
     // client area is what must come out right: the window grows or shrinks by what is missing.
     RECT client{};
     GetClientRect(hwnd_, &client);
-    const int missingWidth = TwipsToPixels(description_.client.width, dpi) - client.right;
-    const int missingHeight = TwipsToPixels(description_.client.height, dpi) - client.bottom;
+    const int missingWidth = TwipsToPixels(description_.client.width, layoutDpi) - client.right;
+    const int missingHeight = TwipsToPixels(description_.client.height, layoutDpi) - client.bottom;
     if (missingWidth != 0 || missingHeight != 0) {
         SetWindowPos(hwnd_, nullptr, 0, 0, width + missingWidth, height + missingHeight,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
@@ -183,7 +217,9 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_CREATE: {
         const int dpi = WindowDpi(hwnd_);
-        controls_.emplace(description_, hwnd_, dpi);
+        RECT created{};
+        GetWindowRect(hwnd_, &created);
+        controls_.emplace(description_, hwnd_, LayoutDpi(description_, hwnd_, dpi, created));
         if (!controls_->Complete()) {
             // The window is destroyed with what it has; its creator finds no window.
             return -1;
@@ -204,7 +240,13 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         // Laid out again for the new dpi, in the rectangle the system suggests.
         const int dpi = LOWORD(wParam);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        controls_->Layout(dpi);
+        RECT onScreen{};
+        if (suggested) {
+            onScreen = *suggested;
+        } else {
+            GetWindowRect(hwnd_, &onScreen);
+        }
+        controls_->Layout(LayoutDpi(description_, hwnd_, dpi, onScreen));
         // Without a suggested rectangle, at the described place, kept inside the work area.
         FitToDpi(dpi, suggested ? std::optional<RECT>(*suggested) : std::nullopt);
         SetIcons(dpi);

@@ -5,6 +5,7 @@
 #include "forms/units.h"
 #include "win32/message_loop.h"
 #include "win32/native_text.h"
+#include "win32/push_button.h"
 
 #include <commctrl.h>
 
@@ -130,6 +131,8 @@ bool Form1Window::ShowProgress() {
         EnableWindow(hwnd_, TRUE);
         return false;
     }
+    BuiltWindow::ShowFocusAsOpened(progress_->Handle(),
+                                   PushButton::PressedByPointer(Controls().WithRole(ControlRole::Calculate)));
     return true;
 }
 
@@ -178,4 +181,5 @@ void Form1Window::RaiseAbout() {
     HWND about = about_->Handle();
     ShowWindow(about, IsIconic(about) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(about);
+    BuiltWindow::ShowFocusAsOpened(about, PushButton::PressedByPointer(Controls().WithRole(ControlRole::OpenAbout)));
 }

@@ -10,6 +10,9 @@ class PushButton {
 public:
     // Makes `button`, a BUTTON of style BS_PUSHBUTTON, such a button; false when the system refuses.
     static bool Subclass(HWND button);
+    // Whether it was last pressed with the pointer (a mouse, a pen, a finger) rather than a key; not
+    // before its first press. A window it opens shows the focus of its control at once after a key.
+    static bool PressedByPointer(HWND button);
 
 private:
     static LRESULT CALLBACK NeverDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

@@ -42,8 +42,8 @@ constexpr const char* kLongInterest = "19091110.0764";
 
 const std::string kOverflowShown = "Dépassement";
 const std::string kOverflowTipShown =
-    "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis cliquez à "
-    "nouveau sur « Calculer ».";
+    "Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre puis "
+    "cliquez à nouveau sur «\u00a0Calculer\u00a0».";
 
 std::string Text(const char* role, const std::string& text) {
     return "SetText(" + std::string(role) + ", \"" + text + "\")";

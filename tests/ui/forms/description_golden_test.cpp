@@ -281,9 +281,28 @@ TEST(DescribedWindows, OnlyTheFinalAmountHasATipWidth) {
 TEST(ProgramTexts, AsTheUserReadsThem) {
     EXPECT_EQ(kOverflowText, "Dépassement");
     EXPECT_EQ(kOverflowTip,
-              "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre "
-              "puis cliquez à nouveau sur « Calculer ».");
+              "Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre "
+              "puis cliquez à nouveau sur «\u00a0Calculer\u00a0».");
     EXPECT_EQ(kProgressSteps, 1000);
+}
+
+TEST(ProgramTexts, FrenchSignsHoldToTheirWords) {
+    // French sets a no-break space inside guillemets and before a colon, a semicolon, "!" and "?": a
+    // wrapped text never starts a line with one nor leaves "«" at a line's end.
+    const std::string noBreak = "\u00a0";
+    for (const std::string_view text : {kOverflowText, kOverflowTip, kUnbuiltWindowText, kOpenAddressAction}) {
+        const std::string whole(text);
+        for (std::size_t at = 0; at < whole.size(); ++at) {
+            if (whole.compare(at, 2, "«") == 0) {
+                EXPECT_EQ(whole.compare(at + 2, noBreak.size(), noBreak), 0) << whole << " at " << at;
+            }
+            if (whole.compare(at, 2, "»") == 0 || whole[at] == ':' || whole[at] == ';' || whole[at] == '!' ||
+                whole[at] == '?') {
+                EXPECT_TRUE(at >= noBreak.size() && whole.compare(at - noBreak.size(), noBreak.size(), noBreak) == 0)
+                    << whole << " at " << at;
+            }
+        }
+    }
 }
 
 TEST(ProgramIdentity, NameVersionAndAuthor) {

@@ -131,3 +131,41 @@ TEST(ResolveColours, HighContrastTakesEveryColourFromTheSystem) {
 }
 
 }  // namespace
+
+// The parts of a control a person must see, 3:1 against what is next to them. Each colour below was
+// worked out from WCAG's formula: a mix of n twentieths of black or white is (c × (20 - n) + end × n + 10)
+// / 20 on each channel, and the first n that reaches 3:1 is taken.
+TEST(VisibleAgainst, KeepsWhatReachesTheRatioElseShadesItAsLittleAsNeeded) {
+    EXPECT_EQ(kNonTextContrast, 3.0);
+    // 100 grey: 3.54 against black, 5.93 against white.
+    EXPECT_EQ(VisibleAgainst({100, 100, 100}, {{0, 0, 0}, {255, 255, 255}}), (Rgb{100, 100, 100}));
+    // Fusion's white track on its 239 grey face: 1.14; 9 twentieths of black give 140 grey, 2.92, and 10
+    // give 128, 3.43.
+    EXPECT_EQ(VisibleAgainst({255, 255, 255}, {{239, 239, 239}}), (Rgb{128, 128, 128}));
+    // A black track on a black window: 7 twentieths of white give 89, 3.00 short of it (2.998); 8, 102,
+    // 3.66.
+    EXPECT_EQ(VisibleAgainst({0, 0, 0}, {{0, 0, 0}}), (Rgb{102, 102, 102}));
+    // Against two neighbours at once: a 171 grey edge between a white inside and a 240 face, 4
+    // twentieths of black: 137.
+    EXPECT_EQ(VisibleAgainst({171, 171, 171}, {{255, 255, 255}, {240, 240, 240}}), (Rgb{137, 137, 137}));
+    // Nothing reaches 3:1 against black, white and mid grey together: mid grey.
+    EXPECT_EQ(VisibleAgainst({255, 0, 0}, {{0, 0, 0}, {255, 255, 255}, {118, 118, 118}}), (Rgb{118, 118, 118}));
+}
+
+TEST(ResolveProgressColours, TrackAgainstTheWindowFillAgainstTheTrack) {
+    // Fusion's default: the track as above; its blue (48, 140, 198) on the 128 track is 1.07, 11
+    // twentieths of black (22, 63, 89) 2.81, 12 (19, 56, 79) 3.12.
+    const ProgressColours standard = ResolveProgressColours({255, 255, 255}, {48, 140, 198}, {239, 239, 239});
+    EXPECT_EQ(standard.track, (Rgb{128, 128, 128}));
+    EXPECT_EQ(standard.fill, (Rgb{19, 56, 79}));
+    // High contrast black: the track 102 grey, on which the cyan (26, 235, 255) fill stands at 3.93.
+    const ProgressColours black = ResolveProgressColours({0, 0, 0}, {26, 235, 255}, {0, 0, 0});
+    EXPECT_EQ(black.track, (Rgb{102, 102, 102}));
+    EXPECT_EQ(black.fill, (Rgb{26, 235, 255}));
+}
+
+TEST(ResolveEdge, AgainstTheInsideAndTheWindow) {
+    EXPECT_EQ(ResolveEdge({171, 171, 171}, {255, 255, 255}, {240, 240, 240}), (Rgb{137, 137, 137}));
+    // A dark box edge on dark colours: 45 inside, 60 around, 9 twentieths of white: 140.
+    EXPECT_EQ(ResolveEdge({45, 45, 45}, {45, 45, 45}, {60, 60, 60}), (Rgb{140, 140, 140}));
+}

@@ -19,8 +19,8 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 program, probe, author, email, major = sys.argv[1:6]
-OVERFLOW_TIP = ("Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis "
-                "cliquez à nouveau sur « Calculer ».")
+OVERFLOW_TIP = ("Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre "
+                "puis cliquez à nouveau sur «\u00a0Calculer\u00a0».")
 failures = []
 
 

@@ -7,7 +7,10 @@
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QMessageBox>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QToolTip>
 
 namespace {
@@ -26,14 +29,24 @@ QString SpokenText(QWidget* widget) {
 }
 
 // The tooltip shown while the pointer rests on `widget`, or nothing: its words as they read, whether
-// the tip is plain or rich text (whose table starts and ends a paragraph).
+// the tip is plain or rich text (whose table starts and ends a paragraph), no-break spaces kept.
 QString TipShownOver(QWidget* widget) {
     QToolTip::hideText();
     const QPoint at = widget->rect().center();
     QHelpEvent event(QEvent::ToolTip, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &event);
-    return QToolTip::isVisible() ? QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText().trimmed()
-                                 : QString();
+    if (!QToolTip::isVisible()) {
+        return {};
+    }
+    QTextDocument tip;
+    tip.setHtml(QToolTip::text());
+    QStringList paragraphs;
+    for (QTextBlock block = tip.begin(); block.isValid(); block = block.next()) {
+        if (!block.text().isEmpty()) {
+            paragraphs << block.text();
+        }
+    }
+    return paragraphs.join(u'\n');
 }
 
 // The window of the tooltip on the screen, or nothing when none shows.
@@ -42,6 +55,37 @@ QWidget* TipWindow() {
     const auto tip = std::find_if(windows.begin(), windows.end(),
                                   [](QWidget* window) { return window->inherits("QTipLabel") && window->isVisible(); });
     return tip == windows.end() ? nullptr : *tip;
+}
+
+// The lines of `document` as laid out, each as it reads.
+QStringList LinesOf(const QTextDocument& document) {
+    // Laid out once its size is asked.
+    document.size();
+    QStringList lines;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            lines << block.text().mid(layout->lineAt(i).textStart(), layout->lineAt(i).textLength());
+        }
+    }
+    return lines;
+}
+
+// The line breaks a French reader would not accept: a line that ends on an opening guillemet, or one
+// that starts on a closing guillemet or a colon, each given as the two lines around it.
+QStringList BreaksInsideSigns(const QStringList& lines) {
+    QStringList wrong;
+    for (int i = 1; i < lines.size(); ++i) {
+        QString before = lines[i - 1];
+        // Only the plain blanks a line break eats; QString::trimmed would take the no-break ones too.
+        while (before.endsWith(u' ')) {
+            before.chop(1);
+        }
+        if (before.endsWith(u'«') || lines[i].startsWith(u'»') || lines[i].startsWith(u':')) {
+            wrong << lines[i - 1] + QStringLiteral(" | ") + lines[i];
+        }
+    }
+    return wrong;
 }
 
 }  // namespace
@@ -207,14 +251,35 @@ private slots:
         QCOMPARE(Shown("Label7"), QStringLiteral("Dépassement"));
         QCOMPARE(Shown("Label10"), QString());
         QCOMPARE(TipShownOver(Find<QLabel>("Label7")),
-                 QStringLiteral("Le résultat dépasse les montants que le programme sait calculer : corrigez un "
-                                "chiffre puis cliquez à nouveau sur « Calculer »."));
+                 QStringLiteral("Le résultat dépasse les montants que le programme sait calculer\u00a0: "
+                                "corrigez un chiffre puis cliquez à nouveau sur «\u00a0Calculer\u00a0»."));
         // Wrapped within twice the figure's 2775 twips, 370 pixels, with the tip's own margins around: on
         // one line it would be some 760 pixels wide.
         QWidget* tip = TipWindow();
         QVERIFY(tip);
         QVERIFY2(tip->width() >= 370 && tip->width() <= 370 + 20, qPrintable(QString::number(tip->width())));
         QVERIFY(tip->height() >= 2 * tip->fontMetrics().height());
+        // Its lines as the tip lays them out, in its font at its width: none parts a name from its
+        // guillemets or a colon from its word.
+        QTextDocument shown;
+        shown.setDefaultFont(tip->font());
+        shown.setHtml(QToolTip::text());
+        const QStringList lines = LinesOf(shown);
+        QVERIFY2(lines.size() >= 2, qPrintable(lines.join(u'/')));
+        QCOMPARE(BreaksInsideSigns(lines), QStringList());
+        // Nor at any other width, as another font or dpi would break it, from a word a line down to one
+        // line for the whole tip.
+        const QString words = TipShownOver(Find<QLabel>("Label7"));
+        for (int width = 60; width <= 800; ++width) {
+            QTextDocument laidOut;
+            laidOut.setDefaultFont(tip->font());
+            // A word wider than the line overflows it, as in the tip, rather than breaking anywhere.
+            laidOut.setDefaultTextOption(QTextOption(Qt::AlignLeft));
+            laidOut.setPlainText(words);
+            laidOut.setTextWidth(width);
+            const QStringList wrong = BreaksInsideSigns(LinesOf(laidOut));
+            QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1 px: ").arg(width) + wrong.join(u'/')));
+        }
         // Screen readers hear the words alone.
         QCOMPARE(Find<QLabel>("Label7")->accessibleDescription(), TipShownOver(Find<QLabel>("Label7")));
         // The figures stay as typed and a corrected one calculates again, with no tip left.

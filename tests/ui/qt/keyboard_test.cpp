@@ -2,15 +2,30 @@
 // window's address, right as the window opens and after Tab or Shift+Tab: each presses the control that
 // has the focus and no other (no button is a default button), in a box none, and Escape nothing; and the
 // focus comes back to the control that had it when a window is activated again. "Annuler" is tried
-// during a run, with the progress window's other tests.
+// during a run, with the progress window's other tests. A window opened by a key draws the focus of its
+// control at once, as a Tab draws it; one opened by a click, as the style does, after the first Tab.
 #include "window_fixture.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>
 
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <string_view>
+
+namespace {
+
+// A control as drawn now, in its window's state.
+QImage Picture(QWidget* control) { return control->grab().toImage(); }
+
+// Ends the run whose progress window shows, once `look` has seen it.
+void LookThenCancel(ProgressWindow& progress, const std::function<void(ProgressWindow&)>& look) {
+    look(progress);
+    PressKey(&progress, Qt::Key_Escape);
+}
+
+}  // namespace
 
 class KeyboardTest : public WindowFixture {
     Q_OBJECT
@@ -99,6 +114,76 @@ private slots:
             ++held;
             QCOMPARE(requests_.size(), held);
         }
+    }
+
+    void aWindowOpenedByAKeyShowsItsFocusAtOnce_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("focused");
+        QTest::addRow("About, OK") << "About"
+                                   << "Command2"
+                                   << "CommandOK";
+        QTest::addRow("progress, Annuler") << "Progress"
+                                           << "Command1"
+                                           << "Command1";
+    }
+
+    void aWindowOpenedByAKeyShowsItsFocusAtOnce() {
+        QFETCH(QString, window);
+        QFETCH(QString, opener);
+        QFETCH(QString, focused);
+        if (window == QLatin1String("Progress")) {
+            EnterLongPlan();
+        }
+        // The control's picture as the window opens, then after a Tab round back to it, which draws the
+        // focus in any case: first opened by Space, then by a click.
+        struct Seen {
+            QImage atOnce;
+            QImage afterTab;
+        };
+        const auto open = [&](bool byKey) {
+            Seen seen;
+            const auto look = [&](QWidget& shown) {
+                // A dialog counts as active with its owner: the window system is waited for here.
+                QTRY_COMPARE(QApplication::activeWindow(), &shown);
+                QWidget* control = shown.findChild<QWidget*>(focused);
+                QVERIFY(control);
+                QCOMPARE(QApplication::focusWidget(), control);
+                seen.atOnce = Picture(control);
+                const int tabs = window == QLatin1String("About") ? 2 : 1;
+                for (int i = 0; i < tabs; ++i) {
+                    PressKey(&shown, Qt::Key_Tab);
+                }
+                QCOMPARE(QApplication::focusWidget(), control);
+                seen.afterTab = Picture(control);
+            };
+            if (window == QLatin1String("Progress")) {
+                WhenProgressShows(*form_, [&](ProgressWindow& progress) { LookThenCancel(progress, look); });
+            }
+            form_->activateWindow();
+            if (byKey) {
+                Find<QPushButton>(opener)->setFocus();
+                PressKey(form_.get(), Qt::Key_Space);
+            } else {
+                Click(opener);
+            }
+            if (window == QLatin1String("About")) {
+                AboutWindow* about = form_->About();
+                if (!about || !QTest::qWaitForWindowExposed(about)) {
+                    return seen;
+                }
+                look(*about);
+                about->close();
+            }
+            return seen;
+        };
+        const Seen byKey = open(true);
+        const Seen byClick = open(false);
+        QVERIFY(!byKey.atOnce.isNull() && !byClick.atOnce.isNull());
+        // The Tab's focus is drawn at once after a key; after a click, only once the keyboard is used.
+        QCOMPARE(byKey.atOnce, byKey.afterTab);
+        QCOMPARE(byClick.afterTab, byKey.afterTab);
+        QVERIFY(byClick.atOnce != byClick.afterTab);
     }
 
     void focusComesBackWhenAWindowIsActivatedAgain() {

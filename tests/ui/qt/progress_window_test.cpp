@@ -17,8 +17,8 @@
 
 namespace {
 
-// How much of the bar is drawn done, in pixels along its middle: Fusion fills that part in its blue
-// highlight and leaves the rest white.
+// How much of the bar is drawn done, in pixels along its middle: that part in Fusion's blue highlight,
+// darkened to stand out of the track, the rest grey.
 int DoneWidth(ProgressWindow& progress) {
     auto* bar = progress.findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
     const QImage picture = progress.grab().toImage();
@@ -26,7 +26,7 @@ int DoneWidth(ProgressWindow& progress) {
     int done = 0;
     for (int x = 0; x < bar->width(); ++x) {
         const QColor seen(picture.pixel(origin.x() + x, origin.y() + bar->height() / 2));
-        done += seen.blue() > seen.red() + 60 ? 1 : 0;
+        done += seen.blue() > seen.red() + 40 ? 1 : 0;
     }
     return done;
 }

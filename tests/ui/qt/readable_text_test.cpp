@@ -4,9 +4,11 @@
 // buttons, and windows darker than buttons, as on a dark desktop) or one whose colours each have three
 // channels of their own; each window must take the new colours at once, keep the fixed ones, and every
 // text's ink must stand out of the pixels right around it by WCAG 2's ratio: 4.5:1, or 3:1 for text of
-// 18 points and more.
+// 18 points and more. The progress bar, half done, must be seen too, by WCAG 2.1's 3:1 for what is not
+// text: its track against the window around it, its fill against its track.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
+#include "forms/program_texts.h"
 #include "forms/progress_description.h"
 #include "window_fixture.h"
 
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -219,6 +222,7 @@ class ReadableTextTest : public WindowFixture {
         // As the main window makes it for a long calculation, here with no calculation behind it; the
         // main window owns it and takes it away at the end of the test.
         auto* progress = new ProgressWindow(*form_, [] {});
+        progress->SetProgress(kProgressSteps / 2);
         progress->show();
         if (!QTest::qWaitForWindowExposed(progress)) {
             qFatal("the progress window did not show");
@@ -255,6 +259,37 @@ class ReadableTextTest : public WindowFixture {
                     const QColor seen(picture.pixel(inside.left(), inside.bottom()));
                     if (seen != base) {
                         failures << QStringLiteral("%1: inside %2 for %3").arg(where, Name(seen), Name(base));
+                    }
+                    // Its edge, half way down its left side, 3:1 against its inside and the window around.
+                    const QRect box(widget->mapTo(window, QPoint(0, 0)), widget->size());
+                    const QColor edge(picture.pixel(box.left(), box.center().y()));
+                    const QColor outside(picture.pixel(box.left() - 2, box.center().y()));
+                    measured[where + " edge"][column] = std::min(Ratio(edge, seen), Ratio(edge, outside));
+                    for (const QColor& against : {seen, outside}) {
+                        if (Ratio(edge, against) < 3.0) {
+                            failures << QStringLiteral("%1: edge %2 on %3, %4:1 where 3:1 is needed")
+                                            .arg(where, Name(edge), Name(against))
+                                            .arg(Ratio(edge, against), 0, 'f', 2);
+                        }
+                    }
+                }
+                if (control.kind == ControlKind::ProgressBar) {
+                    // Down the bar's middle: the fill a quarter along, the track three quarters along, and
+                    // the window two pixels above the bar, whatever edge a style draws around it.
+                    const QRect bar(widget->mapTo(window, QPoint(0, 0)), widget->size());
+                    const int y = bar.center().y();
+                    const QColor fill(picture.pixel(bar.left() + bar.width() / 4, y));
+                    const QColor track(picture.pixel(bar.left() + 3 * bar.width() / 4, y));
+                    const QColor around(picture.pixel(bar.center().x(), bar.top() - 2));
+                    measured[where + " track"][column] = Ratio(track, around);
+                    measured[where + " fill"][column] = Ratio(fill, track);
+                    for (const auto& [part, seen, against] :
+                         {std::tuple{"track", track, around}, std::tuple{"fill", fill, track}}) {
+                        if (Ratio(seen, against) < 3.0) {
+                            failures << QStringLiteral("%1: %2 %3 on %4, %5:1 where 3:1 is needed")
+                                            .arg(where, QLatin1String(part), Name(seen), Name(against))
+                                            .arg(Ratio(seen, against), 0, 'f', 2);
+                        }
                     }
                 }
                 if (control.kind == ControlKind::PushButton) {

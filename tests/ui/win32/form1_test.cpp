@@ -203,6 +203,46 @@ TEST_F(Win32Form1, OverflowTipWrapsAtTwiceTheFigureAtEveryDpi) {
     EXPECT_EQ(SendMessageW(form_->Tooltip(), TTM_GETMAXTIPWIDTH, 0, 0), 370);
 }
 
+TEST_F(Win32Form1, OverflowTipKeepsItsSignsWithTheirWords) {
+    EnterPlan(L"1e400", L"0", L"0", L"1");
+    Click("Command1");
+    ASSERT_TRUE(form_->Tooltip());
+    // The tooltip wraps its lines as DrawText does. Each guillemet with the word inside it, and each colon
+    // with the word before it, drawn in the tooltip's font one pixel narrower than it is, stays on one
+    // line: the system never breaks at the sign's space, at whatever width the tip wraps.
+    HDC dc = GetDC(form_->Tooltip());
+    ASSERT_TRUE(dc);
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(form_->Tooltip(), WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW metrics{};
+    ASSERT_TRUE(GetTextMetricsW(dc, &metrics));
+    const std::wstring tip = ToWide(kOverflowTip);
+    std::vector<std::wstring> held;
+    for (std::size_t at = 0; at < tip.size(); ++at) {
+        if (tip[at] == L'\u00ab') {
+            // From the sign to the end of the word after it, past the one space between them.
+            held.push_back(tip.substr(at, tip.find(L' ', at + 2) - at));
+        } else if ((tip[at] == L'\u00bb' || tip[at] == L':') && at >= 2) {
+            // From the start of the word before it, past the one space between them, to the sign.
+            const std::size_t blank = tip.rfind(L' ', at - 2);
+            const std::size_t start = blank == std::wstring::npos ? 0 : blank + 1;
+            held.push_back(tip.substr(start, at + 1 - start));
+        }
+    }
+    EXPECT_EQ(held.size(), 3U);
+    for (const std::wstring& text : held) {
+        SIZE whole{};
+        ASSERT_TRUE(GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &whole));
+        RECT drawn{0, 0, whole.cx - 1, 0};
+        DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &drawn, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+        EXPECT_EQ(drawn.bottom, metrics.tmHeight) << ToUtf8(text);
+    }
+    if (previous) {
+        SelectObject(dc, previous);
+    }
+    ReleaseDC(form_->Tooltip(), dc);
+}
+
 TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
     const LONG full = PointsToPixels(Form1Description().Control("Label7").font->points, kBaseDpi);
     EnterPlan(L"250.7758", L"", L"", L"");
@@ -366,8 +406,11 @@ TEST_F(Win32LongRun, BarFilledAsFarAsTheRunHasGone) {
         MapWindowPoints(HWND_DESKTOP, progress, reinterpret_cast<POINT*>(&rect), 2);
         const WindowPicture picture(progress);
         const int middle = (rect.top + rect.bottom) / 2;
-        const int highlighted =
-            picture.Count({rect.left, middle, rect.right, middle + 1}, GetSysColor(COLOR_HIGHLIGHT));
+        // The fill's colour is the one at the bar's left end, and not its track's, at its right end.
+        const COLORREF fill = picture.At(rect.left + 2, middle);
+        const int highlighted = fill == picture.At(rect.right - 3, middle)
+                                    ? 0
+                                    : picture.Count({rect.left, middle, rect.right, middle + 1}, fill);
         filled = static_cast<double>(highlighted) / (rect.right - rect.left);
         SendMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0);
         return true;

@@ -2,11 +2,13 @@
 // the button that has the focus, the same whether the window has just opened or the tab key brought the
 // focus there, since no button of these windows is ever a default button; Tab and Shift+Tab from "OK"
 // reach the About window's address, which shows the focus and opens on Enter or Space; Enter and Escape
-// in a box do nothing; and the focus is where it was when a window is active again.
+// in a box do nothing; the focus is where it was when a window is active again; and a window opened by a
+// key shows the focus of its control at once.
 #include "behaviour/mail_request.h"
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
 #include "forms/progress_description.h"
+#include "win32/push_button.h"
 #include "window_fixture.h"
 
 #include <algorithm>
@@ -80,6 +82,32 @@ RECT InParent(HWND control) {
     GetWindowRect(control, &rect);
     MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
     return rect;
+}
+
+// How many pixels of the area differ between two pictures.
+int Differing(const WindowPicture& one, const WindowPicture& other, const RECT& area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            count += one.At(x, y) != other.At(x, y);
+        }
+    }
+    return count;
+}
+
+// The focused control of a window just opened shows its focus, drawn as after a Tab round back to it.
+void ExpectFocusShown(HWND window, HWND control, int tabs) {
+    ASSERT_EQ(GetFocus(), control);
+    // The system's cue state, which wine does not keep (it answers 0) and Windows does.
+    EXPECT_EQ(SendMessageW(control, WM_QUERYUISTATE, 0, 0) & UISF_HIDEFOCUS, 0);
+    const RECT area = InParent(control);
+    const WindowPicture atOnce(window);
+    for (int i = 0; i < tabs; ++i) {
+        PressKey(VK_TAB);
+    }
+    ASSERT_EQ(GetFocus(), control);
+    const WindowPicture afterTab(window);
+    EXPECT_EQ(Differing(atOnce, afterTab, area), 0);
 }
 
 }  // namespace
@@ -160,6 +188,47 @@ TEST_P(Win32ButtonKeys, PressTheFocusedButton) {
 
 INSTANTIATE_TEST_SUITE_P(Buttons, Win32ButtonKeys, testing::ValuesIn(AllKeyCases()),
                          [](const testing::TestParamInfo<KeyCase>& row) { return row.param.name; });
+
+TEST_F(Win32Keyboard, AWindowOpenedByAKeyShowsItsFocusAtOnce) {
+    HWND aPropos = Control("Command2");
+    HWND calculer = Control("Command1");
+    // A button knows how it was pressed: by a click, then by each key that presses it.
+    SetForegroundWindow(form_->Handle());
+    Click(aPropos);
+    EXPECT_TRUE(PushButton::PressedByPointer(aPropos));
+    ASSERT_TRUE(form_->About());
+    Click(form_->About()->Controls().Handle("CommandOK"));
+    Pump();
+    for (const UINT key : {UINT{VK_SPACE}, UINT{VK_RETURN}}) {
+        SetForegroundWindow(form_->Handle());
+        SetFocus(aPropos);
+        Pump();
+        PressKey(key);
+        EXPECT_FALSE(PushButton::PressedByPointer(aPropos)) << key;
+        AboutWindow* about = form_->About();
+        ASSERT_TRUE(about);
+        ExpectFocusShown(about->Handle(), about->Controls().Handle("CommandOK"), 2);
+        Click(about->Controls().Handle("CommandOK"));
+        Pump();
+    }
+    // "Annuler", the one control of its window: a Tab comes back to it.
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
+    bool seen = false;
+    WhenProgressShows watch([&](HWND progress) {
+        ExpectFocusShown(progress, form_->Progress()->Controls().Handle("Command1"), 1);
+        seen = true;
+        PressKey(VK_ESCAPE);
+        return true;
+    });
+    const ProgressWatchdog watchdog(5000);
+    SetForegroundWindow(form_->Handle());
+    SetFocus(calculer);
+    Pump();
+    PressKey(VK_SPACE);
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(PushButton::PressedByPointer(calculer));
+    EXPECT_FALSE(watchdog.Fired());
+}
 
 TEST_F(Win32Keyboard, EnterAndEscapeInABoxDoNothing) {
     EnterPlan(L"100", L"12", L"10", L"1");

@@ -5,10 +5,13 @@
 // contrast every background is the system's, and elsewhere a background the windows take from the system
 // is the user's new one and a fixed one stays, so that a window that kept its old colours is seen even
 // where they still read. Whether high contrast is on the system answers in its own structure, which offers
-// it on every standard Windows without its being on.
+// it on every standard Windows without its being on. The progress bar, half done, and the boxes must be
+// seen too, by WCAG 2.1's 3:1 for what is not text: the bar's track against the window around it, its
+// fill against its track, a box's edge against its inside and the window around it.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/frame_caption.h"
+#include "forms/program_texts.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/progress_window.h"
@@ -278,6 +281,7 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
     ASSERT_TRUE(about);
     progress_ = std::make_unique<ProgressWindow>(form_->Handle(), [] {});
     ASSERT_TRUE(progress_->Handle());
+    progress_->SetProgress(kProgressSteps / 2);
     // Side by side, so that none hides another; the focus on a button, so that no caret or selection
     // lies over a figure.
     SetWindowPos(about->Handle(), nullptr, 720, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -317,6 +321,42 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
             ASSERT_TRUE(handle);
             RemoveWindowSubclass(handle, &HearColourChange, kHearingId);
             EXPECT_GE(colourChangesHeard[handle], 1) << description->name << "." << control.name;
+            if (control.kind == ControlKind::ProgressBar) {
+                // Down the bar's middle: the fill a quarter along, the track three quarters along, and the
+                // window two pixels above the bar.
+                RECT bar{};
+                GetWindowRect(handle, &bar);
+                const int y = (bar.top + bar.bottom) / 2;
+                const COLORREF fill = screen.At(bar.left + (bar.right - bar.left) / 4, y);
+                const COLORREF track = screen.At(bar.left + 3 * (bar.right - bar.left) / 4, y);
+                const COLORREF around = screen.At((bar.left + bar.right) / 2, bar.top - 2);
+                std::printf("contrast | %s | %s.%s track | %.2f | 3.0 | %s on %s\n", scheme.name.c_str(),
+                            std::string(description->name).c_str(), std::string(control.name).c_str(),
+                            Contrast(track, around), Hex(track).c_str(), Hex(around).c_str());
+                std::printf("contrast | %s | %s.%s fill | %.2f | 3.0 | %s on %s\n", scheme.name.c_str(),
+                            std::string(description->name).c_str(), std::string(control.name).c_str(),
+                            Contrast(fill, track), Hex(fill).c_str(), Hex(track).c_str());
+                EXPECT_GE(Contrast(track, around), 3.0) << "track " << Hex(track) << " on " << Hex(around);
+                EXPECT_GE(Contrast(fill, track), 3.0) << "fill " << Hex(fill) << " on " << Hex(track);
+            }
+            if (control.kind == ControlKind::EntryBox) {
+                // Half way down its left side: the edge, the inside within the system's sunken edge, and
+                // the window two pixels out.
+                RECT box{};
+                GetWindowRect(handle, &box);
+                const int y = (box.top + box.bottom) / 2;
+                const COLORREF edge = screen.At(box.left, y);
+                const COLORREF inside = screen.At(box.left + 3, y);
+                const COLORREF around = screen.At(box.left - 2, y);
+                std::printf("contrast | %s | %s.%s edge | %.2f %.2f | 3.0 | %s in %s on %s\n", scheme.name.c_str(),
+                            std::string(description->name).c_str(), std::string(control.name).c_str(),
+                            Contrast(edge, inside), Contrast(edge, around), Hex(edge).c_str(), Hex(around).c_str(),
+                            Hex(inside).c_str());
+                EXPECT_GE(Contrast(edge, inside), 3.0)
+                    << control.name << ": edge " << Hex(edge) << " on " << Hex(inside);
+                EXPECT_GE(Contrast(edge, around), 3.0)
+                    << control.name << ": edge " << Hex(edge) << " in " << Hex(around);
+            }
             if (control.kind == ControlKind::Picture || control.kind == ControlKind::ProgressBar) {
                 continue;
             }

@@ -482,8 +482,14 @@ TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
             const int middleX = (rect.left + rect.right) / 2;
             const int middleY = (rect.top + rect.bottom) / 2;
             const int inside = Brightness(back);
-            for (int depth : {0, 1}) {
-                // Shaded above and on the left, lit below and on the right, as a box pressed into the window.
+            // Its outermost ring in one colour all round, which stands out of the box and of the window
+            // (checked in every scheme with the texts); within it, shaded above and on the left, lit below
+            // and on the right, as a box pressed into the window.
+            const COLORREF ring = picture.At(rect.left, middleY);
+            EXPECT_EQ(picture.At(middleX, rect.top), ring);
+            EXPECT_EQ(picture.At(rect.right - 1, middleY), ring);
+            EXPECT_EQ(picture.At(middleX, rect.bottom - 1), ring);
+            for (int depth : {1}) {
                 const int left = Brightness(picture.At(rect.left + depth, middleY));
                 const int top = Brightness(picture.At(middleX, rect.top + depth));
                 EXPECT_LT(left, inside) << depth;
@@ -529,11 +535,14 @@ TEST_P(Win32Walk, EveryControlDrawnAsDescribed) {
             break;
         }
         case ControlKind::ProgressBar: {
-            // Half way, 500 of the bar's 1000 steps, half of it filled.
+            // Half way, 500 of the bar's 1000 steps, half of it filled: in the colour of its left end, which
+            // is not its track's, at its right end.
             progress_->SetProgress(500);
             const WindowPicture half(window);
             const int middleY = (rect.top + rect.bottom) / 2;
-            const int filled = half.Count({rect.left, middleY, rect.right, middleY + 1}, GetSysColor(COLOR_HIGHLIGHT));
+            const COLORREF fill = half.At(rect.left + 2, middleY);
+            EXPECT_NE(fill, half.At(rect.right - 3, middleY));
+            const int filled = half.Count({rect.left, middleY, rect.right, middleY + 1}, fill);
             EXPECT_NEAR(filled, (rect.right - rect.left) / 2, (rect.right - rect.left) / 10);
             break;
         }

@@ -4,7 +4,10 @@
 // tools/check_windows.sh runs these on a large screen at 96 dpi, where nothing moves, and under a window
 // manager that keeps a task bar's room at the bottom of the screen: 30 and 40 pixels of a 1366 × 768
 // screen at 144 dpi (the main window's frame, 729 pixels high, fits in the first, not in the second), 40
-// of a 1280 × 1024 one at 192.
+// of a 1280 × 1024 one at 192, and 40 of a 1366 × 768 one at 168 and 192 dpi (175 and 200 %), where
+// neither the main window nor the About window fits at the screen's dpi: each is laid out at the largest
+// dpi at which it does, and lies whole inside, every control in it.
+#include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/units.h"
 #include "win32/dpi_functions.h"
@@ -74,6 +77,58 @@ LONG LeastMoved(LONG nearEdge, LONG farEdge, LONG areaNear, LONG areaFar) {
     return nearEdge;
 }
 
+// The dpi the window's client area is laid out at, read from its size: the one at which both its sides
+// are the described ones; 0 for none.
+int LaidOutDpi(HWND window, const WindowDescription& description) {
+    RECT client{};
+    GetClientRect(window, &client);
+    for (int dpi = kBaseDpi; dpi <= 480; ++dpi) {
+        if (TwipsToPixels(description.client.width, dpi) == client.right &&
+            TwipsToPixels(description.client.height, dpi) == client.bottom) {
+            return dpi;
+        }
+    }
+    return 0;
+}
+
+// The window laid out at the screen's dpi where its frame fits the work area there; otherwise at the
+// largest dpi at which it fits, one more being too large, and never below 100 %. Every control lies inside
+// its client area, and, where the window fits, on the work area.
+void ExpectWholeAtTheLargestDpiThatFits(HWND window, const WindowDescription& description, int dpi) {
+    const RECT frame = WindowRect(window);
+    RECT client{};
+    GetClientRect(window, &client);
+    const int frameWidth = frame.right - frame.left - client.right;
+    const int frameHeight = frame.bottom - frame.top - client.bottom;
+    const RECT work = WorkArea(window);
+    const auto fits = [&](int at) {
+        return TwipsToPixels(description.client.width, at) + frameWidth <= work.right - work.left &&
+               TwipsToPixels(description.client.height, at) + frameHeight <= work.bottom - work.top;
+    };
+    const int laidOut = LaidOutDpi(window, description);
+    ASSERT_GE(laidOut, kBaseDpi) << "client area " << client.right << " x " << client.bottom;
+    if (fits(dpi)) {
+        EXPECT_EQ(laidOut, dpi);
+    } else {
+        EXPECT_LT(laidOut, dpi);
+        EXPECT_TRUE(laidOut == kBaseDpi || fits(laidOut)) << laidOut << " dpi";
+        EXPECT_FALSE(fits(laidOut + 1)) << laidOut + 1 << " dpi";
+    }
+    ExpectInside(frame, work);
+    for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT rect{};
+        GetWindowRect(child, &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        EXPECT_TRUE(rect.left >= 0 && rect.top >= 0 && rect.right <= client.right && rect.bottom <= client.bottom)
+            << "a control at " << rect.left << ", " << rect.top << " .. " << rect.right << ", " << rect.bottom;
+        if (fits(laidOut)) {
+            RECT onScreen = WindowRect(child);
+            EXPECT_TRUE(onScreen.left >= work.left && onScreen.top >= work.top && onScreen.right <= work.right &&
+                        onScreen.bottom <= work.bottom);
+        }
+    }
+}
+
 // The main window's frame where the system draws it around the described client area at `dpi`, at the
 // described place: inside the work area, or moved there by the least distance.
 void ExpectPlaced(HWND window, int dpi) {
@@ -101,13 +156,16 @@ using Win32WorkArea = Form1Fixture;
 TEST_F(Win32WorkArea, MainWindowsFrameInsideMovedByTheLeastDistance) {
     ASSERT_TRUE(adjustWindowRectExForDpi && getDpiForWindow) << "the frame expected is the one Windows 10 gives";
     HWND window = form_->Handle();
-    const UINT dpi = getDpiForWindow(window);
+    const UINT screenDpi = getDpiForWindow(window);
+    ExpectWholeAtTheLargestDpiThatFits(window, Form1Description(), static_cast<int>(screenDpi));
+    // Placed as laid out, in the frame of the screen's dpi.
+    const auto dpi = static_cast<UINT>(LaidOutDpi(window, Form1Description()));
     const WindowDescription& description = Form1Description();
     // The frame the system draws around the described client area at this dpi, the one that must fit.
     RECT described{0, 0, TwipsToPixels(description.client.width, static_cast<int>(dpi)),
                    TwipsToPixels(description.client.height, static_cast<int>(dpi))};
     adjustWindowRectExForDpi(&described, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), dpi);
+                             static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), screenDpi);
     const RECT frame = WindowRect(window);
     ASSERT_EQ(frame.right - frame.left, described.right - described.left);
     ASSERT_EQ(frame.bottom - frame.top, described.bottom - described.top);
@@ -134,9 +192,9 @@ TEST_F(Win32WorkArea, DpiChangeWithoutASuggestedRectangle) {
     const int dpi = WindowDpi(window) == 192 ? 144 : 192;
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), 0);
     Pump();
-    RECT client{};
-    GetClientRect(window, &client);
-    EXPECT_EQ(client.right, TwipsToPixels(Form1Description().client.width, dpi));
+    // At that dpi, or, where it would not fit the work area there, a smaller one.
+    const int laidOut = LaidOutDpi(window, Form1Description());
+    EXPECT_TRUE(laidOut >= kBaseDpi && laidOut <= dpi) << laidOut << " dpi";
     ExpectInside(WindowRect(window), WorkArea(window));
 }
 
@@ -148,6 +206,7 @@ TEST_F(Win32WorkArea, AboutWindowInside) {
     HWND about = VisibleOfClass(L"OrvelinAbout");
     ASSERT_TRUE(about);
     ExpectInside(WindowRect(about), work);
+    ExpectWholeAtTheLargestDpiThatFits(about, AboutDescription(), WindowDpi(about));
     Click(form_->About()->Controls().Handle("CommandOK"));
     Pump();
 }
