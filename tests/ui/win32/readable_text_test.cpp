@@ -138,7 +138,7 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
     std::pair<UINT, WPARAM> what{message, wParam};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM sent) -> BOOL {
+        [](HWND window, LPARAM sent) CALLBACK -> BOOL {
             const auto* heard = reinterpret_cast<const std::pair<UINT, WPARAM>*>(sent);
             SendMessageW(window, heard->first, heard->second, 0);
             return TRUE;
@@ -152,7 +152,7 @@ bool HighContrastOn() { return true; }
 
 // The program's entry for CreateSolidBrush in this executable's import table, through which the windows
 // make their brushes.
-extern "C" HBRUSH(WINAPI* __imp_CreateSolidBrush)(COLORREF);
+extern "C" HBRUSH(WINAPI* __imp_CreateSolidBrush)(COLORREF) ORVELIN_IMPORT_ENTRY(CreateSolidBrush, 4);
 
 namespace {
 
