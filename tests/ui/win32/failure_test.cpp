@@ -104,7 +104,8 @@ private:
 // The program's message loop, with a timer that ends it after `patience` with a status of its own if
 // nothing else does: what the loop gives, or 99 when it would have waited for ever.
 int RunMessageLoopFor(UINT patience) {
-    const UINT_PTR timer = SetTimer(nullptr, 0, patience, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK { PostQuitMessage(99); });
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, patience, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK { PostQuitMessage(99); });
     const int status = RunMessageLoop();
     KillTimer(nullptr, timer);
     return status;
