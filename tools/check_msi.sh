@@ -5,7 +5,8 @@
 # programs", the installed program's window, the upgrades (another build of the same version refused, a
 # later version, an older one refused), an uninstall that leaves nothing, not even in the user's profile,
 # and the Windows versions the package refuses. The x64 package is tried in a 64-bit prefix, the x86 one
-# in a 32-bit prefix, as on the 32-bit Windows it is for.
+# in a 32-bit prefix, as on the 32-bit Windows it is for, where an x64 package is refused; then in a
+# 64-bit prefix, where it is one Orvelin with the x64 package.
 # Use: tools/check_msi.sh BUILD_DIR
 set -euo pipefail
 
@@ -384,6 +385,18 @@ for case in "$oldest" "vista:VersionNT 600 ServicePackLevel 2 :refused" \
 done
 
 if [ "$windows_arch" = x86 ]; then
+    step "the x64 package on this 32-bit Windows"
+    # Made as the x64 build's is, with the 32-bit program in it: Windows Installer refuses it for its
+    # platform alone (ERROR_INSTALL_PLATFORM_UNSUPPORTED), before it looks at anything else.
+    later_x64=$work/orvelin-$later_version-x64.msi
+    make_package "$later_version" "$later_x64" "$program" x64
+    status=0
+    msiexec x64-on-32 /i "$(windows_path "$later_x64")" || status=$?
+    # The exit status reaches Linux as its low byte: 1633 is 97.
+    [ "$status" -eq $((1633 % 256)) ] || fail "msiexec /i of an x64 package on a 32-bit Windows exited with $status, not 1633 % 256"
+    [ -z "$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')" ] || fail "the refused x64 package left files"
+    ok "refused (1633: this platform does not support it), nothing installed"
+
     step "on a 64-bit Windows, the x86 package"
     # A 64-bit prefix of its own, and its 64-bit msiexec: the 32-bit package goes into the 32-bit
     # programs folder, and with the UpgradeCode of the x64 one it is one Orvelin with it: a later x64
@@ -405,8 +418,6 @@ if [ "$windows_arch" = x86 ]; then
     export_uninstall wow64-64
     ! grep -q '^"DisplayName"="Orvelin"$' "$work/wow64-64.reg" || fail "an uninstall entry of Orvelin in the 64-bit registry"
     ok "C:\\Program Files (x86)\\Orvelin\\orvelin.exe, one uninstall entry, in the 32-bit registry"
-    later_x64=$work/orvelin-$later_version-x64.msi
-    make_package "$later_version" "$later_x64" "$program" x64
     later_x64_code=$(product_code "$later_x64")
     msiexec wow64-later /i "$(windows_path "$later_x64")" || fail "msiexec /i of the x64 package $later_version exited with $?"
     export_uninstall wow64-later
