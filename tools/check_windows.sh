@@ -84,14 +84,15 @@ check_windows() {
     run_tests calculator_tests "$out/tests/calculator/calculator_tests.exe" en_US.UTF-8
     run_tests forms_tests "$out/tests/ui/forms/forms_tests.exe" en_US.UTF-8
     run_tests behaviour_tests "$out/tests/ui/behaviour/behaviour_tests.exe" en_US.UTF-8
+    # The x86 windows in the French setting alone: the English one tries the texts, not the processor.
+    local second_setting=en_US.UTF-8
+    [ "$1" = x64 ] || second_setting=fr_FR.UTF-8
     run_tests win32_tests_fr "$tests" fr_FR.UTF-8
-    [ "$1" = x86 ] || run_tests win32_tests_en "$tests" en_US.UTF-8
+    [ "$1" = x86 ] || run_tests win32_tests_en "$tests" "$second_setting"
     # Once more as on Windows 8.1 and on Windows 7, without the dpi functions they lack, then on a system
     # at 144 dpi (a prefix of its own), where the windows are made at that dpi from the start.
-    local english=en_US.UTF-8
-    [ "$1" = x64 ] || english=fr_FR.UTF-8
     run_tests win32_tests_windows81 "$tests" fr_FR.UTF-8 --dpi-functions=windows81
-    run_tests win32_tests_windows7 "$tests" "$english" --dpi-functions=windows7
+    run_tests win32_tests_windows7 "$tests" "$second_setting" --dpi-functions=windows7
     local prefix=$WINEPREFIX functions arguments
     dpi_prefix 144
     for functions in windows10 windows81 windows7; do
@@ -100,9 +101,10 @@ check_windows() {
         run_tests "win32_tests_dpi_144_$functions" "$tests" fr_FR.UTF-8 "${arguments[@]}"
     done
     timeout -k 5 30 "$wineserver" -k || true
-    on_small_screen 144 1366x768 40
+    # The x86 windows on one small screen: the others try the placement, not the processor.
+    on_small_screen 144 1366x768 30
     if [ "$1" = x64 ]; then
-        on_small_screen 144 1366x768 30
+        on_small_screen 144 1366x768 40
         dpi_prefix 192
         on_small_screen 192 1280x1024 40
     fi
