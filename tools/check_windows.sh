@@ -48,18 +48,18 @@ check_windows() {
 
     step "orvelin.exe ($1)"
     local exe=$out/orvelin.exe headers dlls subsystem
-    headers=$("$triple-objdump" -p "$exe")
-    dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '\n' ' ')
-    echo "$(stat -c %s "$exe") bytes; imports: $dlls"
-    # The machine type of the PE header, read here rather than from objdump, whose x64 and x86 builds
-    # each read both: i386 is 0x14c, x86-64 0x8664. The window tests are checked too, as they are what
-    # runs the windows' code under wine.
+    # The machine type of the PE header, read from the header itself before objdump, which would only
+    # fail on the other architecture's file: i386 is 0x14c, x86-64 0x8664. The window tests are checked
+    # too, as they are what runs the windows' code under wine.
     local machine=8664 file
     [ "$1" = x64 ] || machine=014c
     for file in "$exe" "$out/tests/ui/win32/win32_tests.exe"; do
         [ "$(pe_machine "$file")" = "$machine" ] || fail "$file is for the machine 0x$(pe_machine "$file"), not 0x$machine ($1)"
     done
     ok "orvelin.exe and the window tests are for the machine 0x$machine ($1)"
+    headers=$("$triple-objdump" -p "$exe")
+    dlls=$(sed -n 's/^\s*DLL Name: //p' <<<"$headers" | tr '\n' ' ')
+    echo "$(stat -c %s "$exe") bytes; imports: $dlls"
     # Linked statically, it needs nothing but Windows itself: no libstdc++, libgcc nor winpthread DLL.
     ! grep -Eiq 'libstdc|libgcc|libwinpthread' <<<"$dlls" || fail "orvelin.exe needs mingw's DLLs: $dlls"
     grep -q 'Subsystem.*Windows GUI' <<<"$headers" || fail "orvelin.exe is not a Windows GUI program"
