@@ -1,9 +1,9 @@
 # shellcheck shell=bash
-# Sourced, after tools/common.sh, by the scripts that run Windows programs under wine. What was measured here: wine64 (or
-# wine32's wine) is called directly; without Mono and Gecko nothing asks through a window; a new prefix takes seconds, so each run
-# makes one, in its build folder; with no window manager, Managed=N spares a 2 s wait at each closing
-# window; wine's background processes inherit a pipe on a program's output and hold it open, so output
-# goes to files, never through a pipe.
+# Sourced, after tools/common.sh, by the scripts that run Windows programs under wine. What was measured
+# here: wine64 (or wine32's wine) is called directly; without Mono and Gecko nothing asks through a
+# window; a new prefix takes seconds, so each run makes one, in its build folder; with no window
+# manager, Managed=N spares a 2 s wait at each closing window; wine's background processes inherit a
+# pipe on a program's output and hold it open, so output goes to files, never through a pipe.
 #
 # Nothing here can hang: every wine program runs with a time limit, and one that reaches it ends the
 # script with its name. A crashing program would start wine's debugger, winedbg --auto, which the default
