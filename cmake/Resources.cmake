@@ -105,6 +105,16 @@ list(JOIN orvelin_rc_version_parts "." ORVELIN_MANIFEST_VERSION)
 set(ORVELIN_FILE_VERSION "${ORVELIN_MANIFEST_VERSION}" CACHE INTERNAL "The program's version as Windows keeps it")
 orvelin_rc_string(ORVELIN_RC_COMPANY "${ORVELIN_AUTHOR_NAME}")
 
+# The Windows the program is built for, x64 or x86 (32-bit), in the cache for the installer and the check
+# scripts; the manifest names its processor, as Windows wants a program's own manifest to (amd64 or x86).
+if(CMAKE_SIZEOF_VOID_P EQUAL 4)
+    set(ORVELIN_WINDOWS_ARCH x86 CACHE INTERNAL "The Windows the program is built for: x64 or x86")
+    set(ORVELIN_MANIFEST_ARCHITECTURE x86)
+else()
+    set(ORVELIN_WINDOWS_ARCH x64 CACHE INTERNAL "The Windows the program is built for: x64 or x86")
+    set(ORVELIN_MANIFEST_ARCHITECTURE amd64)
+endif()
+
 set(ORVELIN_RESOURCE_SCRIPT ${orvelin_configured_resources}/orvelin.rc)
 configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.rc.in ${ORVELIN_RESOURCE_SCRIPT} @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/resources/orvelin.manifest.in ${orvelin_configured_resources}/orvelin.manifest

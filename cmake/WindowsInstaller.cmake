@@ -1,4 +1,5 @@
-# orvelin-<version>.msi, the Windows installer of orvelin.exe, made on Debian with wixl (package wixl) and
+# orvelin-<version>.msi (orvelin-<version>-x86.msi for the 32-bit program), the Windows installer of
+# orvelin.exe, made on Debian with wixl (package wixl) and
 # msibuild (package msitools) from resources/orvelin.wxs: "cmake --build <build> --target msi".
 #
 # Included by the top-level CMakeLists.txt on Windows once the orvelin target exists, it defines the msi
@@ -7,11 +8,17 @@
 #     cmake -D ORVELIN_MSI_PROJECT_VERSION=1.01 -D "ORVELIN_MSI_MANUFACTURER=L'équipe Orvelin"
 #           -D ORVELIN_MSI_CONTACT=contact@orvelin.example -D ORVELIN_MSI_PROGRAM=orvelin.exe
 #           -D ORVELIN_MSI_FILE_VERSION=1.0.0.0 -D ORVELIN_MSI_ICON=resources/orvelin.ico
-#           -D ORVELIN_MSI_OUTPUT=orvelin-1.01.msi -P cmake/WindowsInstaller.cmake
-# ORVELIN_MSI_FILE_VERSION is the version record of the program, its four numbers as Windows compares files.
+#           -D ORVELIN_MSI_OUTPUT=orvelin-1.01.msi -D ORVELIN_MSI_ARCH=x64 -P cmake/WindowsInstaller.cmake
+# ORVELIN_MSI_FILE_VERSION is the version record of the program, its four numbers as Windows compares files;
+# ORVELIN_MSI_ARCH the Windows the program is for, x64 or x86.
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
-    set(ORVELIN_MSI ${PROJECT_BINARY_DIR}/orvelin-${PROJECT_VERSION}.msi)
+    # The 64-bit package keeps the plain name; the 32-bit one says what it is for.
+    set(orvelin_msi_suffix "")
+    if(NOT ORVELIN_WINDOWS_ARCH STREQUAL "x64")
+        set(orvelin_msi_suffix -${ORVELIN_WINDOWS_ARCH})
+    endif()
+    set(ORVELIN_MSI ${PROJECT_BINARY_DIR}/orvelin-${PROJECT_VERSION}${orvelin_msi_suffix}.msi)
     set(orvelin_msi_sources ${PROJECT_SOURCE_DIR}/resources/orvelin.wxs ${PROJECT_SOURCE_DIR}/resources/orvelin.ico)
     find_program(ORVELIN_WIXL wixl)
     find_program(ORVELIN_MSIBUILD msibuild)
@@ -39,23 +46,38 @@ if(NOT CMAKE_SCRIPT_MODE_FILE)
             -D ORVELIN_MSI_FILE_VERSION=${ORVELIN_MANIFEST_VERSION}
             -D ORVELIN_MSI_ICON=${PROJECT_SOURCE_DIR}/resources/orvelin.ico
             -D ORVELIN_MSI_OUTPUT=${ORVELIN_MSI}
+            -D ORVELIN_MSI_ARCH=${ORVELIN_WINDOWS_ARCH}
             -D ORVELIN_WIXL=${ORVELIN_WIXL} -D ORVELIN_MSIBUILD=${ORVELIN_MSIBUILD} -D ORVELIN_ICONV=${ORVELIN_ICONV}
             -P ${CMAKE_CURRENT_LIST_FILE}
         ${sign_msi}
         DEPENDS orvelin ${ORVELIN_SIGNED_PROGRAM} ${orvelin_msi_sources} ${CMAKE_CURRENT_LIST_FILE} ${PROJECT_SOURCE_DIR}/cmake/Reproducible.cmake
             ${ORVELIN_CHANGELOG}
-        COMMENT "Making orvelin-${PROJECT_VERSION}.msi"
+        COMMENT "Making orvelin-${PROJECT_VERSION}${orvelin_msi_suffix}.msi"
         VERBATIM)
     add_custom_target(msi DEPENDS ${ORVELIN_MSI})
     return()
 endif()
 
 # From here on, the script that makes one package.
-foreach(input IN ITEMS PROJECT_VERSION MANUFACTURER CONTACT PROGRAM FILE_VERSION ICON OUTPUT)
+foreach(input IN ITEMS PROJECT_VERSION MANUFACTURER CONTACT PROGRAM FILE_VERSION ICON OUTPUT ARCH)
     if("${ORVELIN_MSI_${input}}" STREQUAL "")
         message(FATAL_ERROR "Making the package needs -D ORVELIN_MSI_${input}=...")
     endif()
 endforeach()
+# The 64-bit package goes into the 64-bit programs folder with 64-bit components; the 32-bit one into
+# the 32-bit folder, "Program Files (x86)" on a 64-bit Windows. Their summaries' platforms, x64 and
+# Intel, are what Windows Installer reads to refuse the 64-bit one on a 32-bit Windows.
+if(ORVELIN_MSI_ARCH STREQUAL "x64")
+    set(program_files ProgramFiles64Folder)
+    set(win64 yes)
+    set(platform x64)
+elseif(ORVELIN_MSI_ARCH STREQUAL "x86")
+    set(program_files ProgramFilesFolder)
+    set(win64 no)
+    set(platform Intel)
+else()
+    message(FATAL_ERROR "ORVELIN_MSI_ARCH is \"${ORVELIN_MSI_ARCH}\", neither x64 nor x86")
+endif()
 foreach(tool IN ITEMS wixl msibuild iconv touch)
     string(TOUPPER ${tool} name)
     if(NOT ORVELIN_${name})
@@ -149,7 +171,7 @@ string(TIMESTAMP msi_date "%Y/%m/%d %H:%M:%S" UTC)
 set(wxs ${CMAKE_CURRENT_LIST_DIR}/../resources/orvelin.wxs)
 # Orvelin's own namespace for the name-based UUIDs of its packages; never to change.
 set(uuid_namespace FD1364E3-F0B1-4A6F-8572-9E6C8DA28055)
-set(identity "${ORVELIN_MSI_PROJECT_VERSION}\n${ORVELIN_MSI_MANUFACTURER}\n${ORVELIN_MSI_CONTACT}\n${ORVELIN_MSI_FILE_VERSION}\n")
+set(identity "${ORVELIN_MSI_ARCH}\n${ORVELIN_MSI_PROJECT_VERSION}\n${ORVELIN_MSI_MANUFACTURER}\n${ORVELIN_MSI_CONTACT}\n${ORVELIN_MSI_FILE_VERSION}\n")
 foreach(input IN ITEMS ${ORVELIN_MSI_PROGRAM} ${ORVELIN_MSI_ICON} ${wxs} ${CMAKE_CURRENT_LIST_FILE})
     file(SHA256 ${input} hash)
     string(APPEND identity "${hash}\n")
@@ -164,10 +186,10 @@ execute_process(COMMAND ${ORVELIN_TOUCH} -d @${epoch} ${work}/${program} RESULT_
 check_step(${ORVELIN_TOUCH} "${status}" "${errors}")
 file(RELATIVE_PATH icon ${work} ${ORVELIN_MSI_ICON})
 # wixl reads the text of -D through the C library's character set, which it never sets from the locale:
-# GLib takes CHARSET from the environment instead. -a x64 makes the 64-bit package; wixl ignores the
-# Platform attribute of the .wxs.
+# GLib takes CHARSET from the environment instead. -a makes the package of that platform; wixl ignores
+# the Platform attribute of the .wxs.
 set(ENV{CHARSET} UTF-8)
-run(${ORVELIN_WIXL} -a x64
+run(${ORVELIN_WIXL} -a ${ORVELIN_MSI_ARCH}
     -D ProjectVersion=${ORVELIN_MSI_PROJECT_VERSION}
     -D ProductCode={${product_code}}
     -D Version=${msi_version}
@@ -177,6 +199,8 @@ run(${ORVELIN_WIXL} -a x64
     -D EstimatedSize=${size_kb}
     -D ProgramFile=${program}
     -D IconFile=${icon}
+    -D ProgramFilesFolder=${program_files}
+    -D Win64=${win64}
     -o package.msi ${wxs})
 
 # What wixl leaves out or gets wrong, put right with msibuild:
@@ -187,7 +211,7 @@ run(${ORVELIN_MSIBUILD} package.msi -i _ForceCodepage.idt)
 # - the summary: wixl writes its author in UTF-8 where the summary's code page says Windows-1252, and its
 #   languages as 1033 whatever the product's.
 #   The languages' semicolon would split a list, so this step does not go through run().
-execute_process(COMMAND ${ORVELIN_MSIBUILD} package.msi -s "Orvelin ${msi_version}" "${manufacturer_cp1252}" "x64;1036"
+execute_process(COMMAND ${ORVELIN_MSIBUILD} package.msi -s "Orvelin ${msi_version}" "${manufacturer_cp1252}" "${platform};1036"
     WORKING_DIRECTORY ${work} RESULT_VARIABLE status ERROR_VARIABLE errors)
 check_step(${ORVELIN_MSIBUILD} "${status}" "${errors}")
 # - the program's version, which wixl does not read from the file: without it Windows Installer takes

@@ -6,7 +6,9 @@
 # refused; the next build, the next minor and the next major version each replacing the one before; an
 # older one refused), an uninstall that leaves nothing, not even in the user's profile; then the same for
 # the current user alone, each scope refusing to install beside a copy in the other; and the Windows
-# versions the package refuses.
+# versions the package refuses. The x64 package is tried in a 64-bit prefix, the x86 one in a 32-bit
+# prefix, as on the 32-bit Windows it is for, where an x64 package is refused; then in a 64-bit prefix,
+# where it is one Orvelin with the x64 package.
 # Use: tools/check_msi.sh BUILD_DIR
 set -euo pipefail
 
@@ -17,10 +19,11 @@ source "$(dirname "$self")/common.sh"
 # shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 build_dir=$(realpath "$1")
+wine_for "$build_dir"
 
 # The installed program's window needs a display: the whole check runs under an X server of its own.
 if [ -z "${ORVELIN_CHECK_MSI_DISPLAY:-}" ]; then
-    install_missing cmake python3 msitools wixl wine wine64 binutils xvfb xauth xdotool
+    install_missing cmake python3 msitools wixl wine "${windows_packages[@]}" binutils xvfb xauth xdotool
     mkdir -p "$build_dir/msi-display"
     start_x_server "$build_dir/msi-display" 1280x1024 930
     # Each step has its own limit; this one stops a whole check that hangs where none is: it takes about
@@ -37,6 +40,14 @@ upgrade_code='{078B58A2-2908-481B-83BF-C8E130780AFE}'
 language=1036
 codepage=1252
 install_dir='Program Files/Orvelin'
+# The platform the summary names, which Windows Installer reads: x64, or Intel for 32-bit; the x86
+# package's components are 32-bit ones, in the 32-bit programs folder.
+platform=x64
+programs_folder=ProgramFiles64Folder
+if [ "$windows_arch" = x86 ]; then
+    platform=Intel
+    programs_folder=ProgramFilesFolder
+fi
 version=$(cache_value "$build_dir" CMAKE_PROJECT_VERSION)
 author=$(cache_value "$build_dir" ORVELIN_AUTHOR_NAME)
 contact=$(cache_value "$build_dir" ORVELIN_AUTHOR_EMAIL)
@@ -54,7 +65,7 @@ later_versions=("$(printf '%d.%02d.%d' "$major" "$minor" $((build + 1)))" "$(pri
     "$((major + 1)).00")
 later_msi_versions=("$major.$minor.$((build + 1))" "$major.$((minor + 1)).0" "$((major + 1)).0.0")
 
-package=$build_dir/orvelin-$version.msi
+package=$build_dir/orvelin-$version$windows_suffix.msi
 program=$build_dir/orvelin.exe
 work=$build_dir/msi-check
 rm -rf "$work"
@@ -102,21 +113,26 @@ ok "orvelin.exe in the File table: version $file_version, language $language"
     || fail "the database's code page is not $codepage"
 summary=$(iconv -f CP1252 -t UTF-8 "$tables/_SummaryInformation.idt" | tr -d '\r')
 grep -qx "1	$codepage" <<<"$summary" || fail "the summary's code page is not $codepage"
-grep -qx "7	x64;$language" <<<"$summary" || fail "the summary does not say x64;$language: $(grep '^7	' <<<"$summary")"
+grep -qx "7	$platform;$language" <<<"$summary" || fail "the summary does not say $platform;$language: $(grep '^7	' <<<"$summary")"
 grep -qxF "4	$author" <<<"$summary" || fail "the summary's author is not \"$author\" in Windows-1252: $(grep '^4	' <<<"$summary")"
 # Word Count: 2, compressed files; 8, no elevation needed, which spares a per-user install the
 # administrator's password.
 grep -qx "15	10" <<<"$summary" || fail "the summary's word count is not 10 (compressed, no elevation): $(grep '^15	' <<<"$summary")"
-ok "code page $codepage in the database and the summary, 64-bit package in language $language, no elevation needed"
-# Attributes bit 256 makes a component 64-bit.
-narrow=$(tr -d '\r' <"$tables/Component.idt" | awk -F'\t' 'NR > 3 && int($4 / 256) % 2 == 0 { print $1 }')
-[ -z "$narrow" ] || fail "components that are not 64-bit: $narrow"
+ok "code page $codepage in the database and the summary, package for $platform in language $language, no elevation needed"
+# Attributes bit 256 makes a component 64-bit: every one of the x64 package, none of the x86 one.
+wide=1
+[ "$platform" = x64 ] || wide=0
+mismatched=$(tr -d '\r' <"$tables/Component.idt" | awk -F'\t' -v wide=$wide 'NR > 3 && int($4 / 256) % 2 != wide { print $1 }')
+[ -z "$mismatched" ] || fail "components that are not for $platform: $mismatched"
+[ "$(cell "$tables/Directory.idt" Directory INSTALLDIR Directory_Parent)" = "$programs_folder" ] \
+    || fail "the program does not go into $programs_folder"
+
 icon=$(property "$tables" ARPPRODUCTICON)
 if [ -z "$icon" ] || [ -z "$(rows "$tables/Icon.idt" Name "$icon")" ]; then fail "ARPPRODUCTICON names no icon of the package"; fi
 shortcut_row=$(rows "$tables/Shortcut.idt" Name Orvelin)
 [ "$(cut -f2 <<<"$shortcut_row")" = ProgramMenuFolder ] || fail "no shortcut Orvelin in ProgramMenuFolder"
 [ -n "$(cut -f9 <<<"$shortcut_row")" ] || fail "the shortcut has no icon"
-ok "64-bit components, ARPPRODUCTICON $icon, shortcut Orvelin in the Start menu with an icon"
+ok "components for $platform in $programs_folder, ARPPRODUCTICON $icon, shortcut Orvelin in the Start menu with an icon"
 upgrade_rows=$(rows "$tables/Upgrade.idt" UpgradeCode "$upgrade_code")
 # Attributes bit 2 is OnlyDetect: one row removes what it finds, two only find this version and newer
 # ones; whether the ranges are right is tools/check_msi_tables.py's.
@@ -177,15 +193,18 @@ msiexec() {
     shift
     wine_limit=120 wine_run "$work/$name.out" msiexec "$@" /qn /l*v "$(windows_path "$work/$name.log")"
 }
-# Writes the uninstall entries of the 64-bit registry to $work/$1.reg as UTF-8.
+# The key of the uninstall entries, in HKLM: a 64-bit Windows keeps those of 32-bit packages under
+# Software\Wow6432Node instead.
+uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+# Writes the uninstall entries of the registry (the 64-bit one in a 64-bit prefix) to $work/$1.reg as UTF-8.
 export_uninstall() {
-    wine_run "$work/$1.export" reg export 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' \
+    wine_run "$work/$1.export" reg export "HKLM\\$uninstall_key" \
         "$(windows_path "$work/$1.utf16")" /y || fail "reg export of the uninstall entries failed"
     iconv -f UTF-16 -t UTF-8 "$work/$1.utf16" | tr -d '\r' >"$work/$1.reg"
 }
 # $1: an exported file; $2: a product code. Prints the values of that product's uninstall entry.
 uninstall_entry() {
-    awk -v key="[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$2]" '
+    awk -v key="[HKEY_LOCAL_MACHINE\\$uninstall_key\\$2]" '
         /^\[/ { inside = ($0 == key) } inside && !/^\[/' "$1"
 }
 # $1: an exported file; $2: a product code; $3: the version. Only that product is Orvelin.
@@ -326,11 +345,12 @@ program_pid=
 ok "its window Orvelin shows (X window $window)"
 
 # The other packages are made as the msi target makes the real one, by cmake/WindowsInstaller.cmake.
-# $1: the version; $2: the package to make; $3: the program it holds (the built one by default).
+# $1: the version; $2: the package to make; $3: the program it holds (the built one by default); $4: its
+# architecture (the build's by default).
 make_package() {
     cmake -D ORVELIN_MSI_PROJECT_VERSION="$1" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_CONTACT="$contact" \
         -D ORVELIN_MSI_PROGRAM="${3:-$program}" -D ORVELIN_MSI_FILE_VERSION="$file_version" \
-        -D ORVELIN_MSI_ICON="$root/resources/orvelin.ico" -D ORVELIN_MSI_OUTPUT="$2" \
+        -D ORVELIN_MSI_ICON="$root/resources/orvelin.ico" -D ORVELIN_MSI_OUTPUT="$2" -D ORVELIN_MSI_ARCH="${4:-$windows_arch}" \
         -P "$root/cmake/WindowsInstaller.cmake" >"$2.log" 2>&1 || { cat "$2.log"; fail "making $2"; }
 }
 
@@ -464,8 +484,11 @@ seen_windows() {
     iconv -f CP1252 -t UTF-8 "$work/$1.log" | tr -d '\r' \
         | sed -n 's/^Property(S): \(VersionNT\|ServicePackLevel\) = \(.*\)$/\1 \2/p' | tr '\n' ' '
 }
-# Each setting, what wine then reports, and whether the package installs.
-for case in "winxp64:VersionNT 502 ServicePackLevel 2 :refused" "vista:VersionNT 600 ServicePackLevel 2 :refused" \
+# Each setting, what wine then reports, and whether the package installs: the oldest Windows XP is the
+# 64-bit one for the x64 package, the 32-bit one (5.1, Service Pack 3) for the x86 one.
+oldest="winxp64:VersionNT 502 ServicePackLevel 2 :refused"
+[ "$windows_arch" = x64 ] || oldest="winxp:VersionNT 501 ServicePackLevel 3 :refused"
+for case in "$oldest" "vista:VersionNT 600 ServicePackLevel 2 :refused" \
     "win7-rtm:VersionNT 601 ServicePackLevel 0 :refused" "win7:VersionNT 601 ServicePackLevel 1 :installed" \
     "win81:VersionNT 603 ServicePackLevel 0 :installed"; do
     IFS=: read -r windows expected outcome <<<"$case"
@@ -486,5 +509,59 @@ for case in "winxp64:VersionNT 502 ServicePackLevel 2 :refused" "vista:VersionNT
     fi
     ok "$windows, ${expected% }: $outcome"
 done
+
+if [ "$windows_arch" = x86 ]; then
+    step "the x64 package on this 32-bit Windows"
+    # Made as the x64 build's is, with the 32-bit program in it: Windows Installer refuses it for its
+    # platform alone (ERROR_INSTALL_PLATFORM_UNSUPPORTED), before it looks at anything else.
+    later_x64=$work/orvelin-$later_version-x64.msi
+    make_package "$later_version" "$later_x64" "$program" x64
+    status=0
+    msiexec x64-on-32 /i "$(windows_path "$later_x64")" || status=$?
+    # The exit status reaches Linux as its low byte: 1633 is 97.
+    [ "$status" -eq $((1633 % 256)) ] || fail "msiexec /i of an x64 package on a 32-bit Windows exited with $status, not 1633 % 256"
+    [ -z "$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')" ] || fail "the refused x64 package left files"
+    ok "refused (1633: this platform does not support it), nothing installed"
+
+    step "on a 64-bit Windows, the x86 package"
+    # A 64-bit prefix of its own, and its 64-bit msiexec: the 32-bit package goes into the 32-bit
+    # programs folder, and with the UpgradeCode of the x64 one it is one Orvelin with it: a later x64
+    # package replaces it, and it does not go in beside that one. That x64 package holds the 32-bit
+    # program, which makes no difference to Windows Installer.
+    wineserver_wait
+    wine=/usr/lib/wine/wine64 wine_arch=win64
+    wine_prefix "$build_dir/msi-prefix-64"
+    export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
+    installed_32="$WINEPREFIX/drive_c/Program Files (x86)/Orvelin/orvelin.exe"
+    installed_64="$WINEPREFIX/drive_c/Program Files/Orvelin/orvelin.exe"
+    msiexec wow64 /i "$(windows_path "$package")" || fail "msiexec /i on a 64-bit Windows exited with $?"
+    cmp -s "$program" "$installed_32" || fail "$program is not installed as $installed_32"
+    [ ! -e "$installed_64" ] || fail "the x86 package installed into the 64-bit programs folder"
+    uninstall_key='Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
+    export_uninstall wow64
+    only_product "$work/wow64.reg" "$code" "$msi_version"
+    uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+    export_uninstall wow64-64
+    ! grep -q '^"DisplayName"="Orvelin"$' "$work/wow64-64.reg" || fail "an uninstall entry of Orvelin in the 64-bit registry"
+    ok "C:\\Program Files (x86)\\Orvelin\\orvelin.exe, one uninstall entry, in the 32-bit registry"
+    later_x64_code=$(product_code "$later_x64")
+    msiexec wow64-later /i "$(windows_path "$later_x64")" || fail "msiexec /i of the x64 package $later_version exited with $?"
+    export_uninstall wow64-later
+    only_product "$work/wow64-later.reg" "$later_x64_code" "$later_msi_version"
+    uninstall_key='Software\Wow6432Node\Microsoft\Windows\CurrentVersion\Uninstall'
+    export_uninstall wow64-later-32
+    ! grep -q '^"DisplayName"="Orvelin"$' "$work/wow64-later-32.reg" || fail "the x86 package's uninstall entry is left"
+    uninstall_key='Software\Microsoft\Windows\CurrentVersion\Uninstall'
+    [ -f "$installed_64" ] || fail "the x64 package $later_version is not in the 64-bit programs folder"
+    [ ! -e "$installed_32" ] || fail "the x86 package is still there beside the x64 one"
+    ok "the x64 package $later_version replaces it: one Orvelin, in C:\\Program Files\\Orvelin"
+    install_refused wow64-older "$package" "$newer_condition" "$later_x64_code" "$later_msi_version" "$for_machine"
+    ok "it does not replace the later x64 one: msiexec refuses it ($refused_status) by \"$newer_condition\""
+    msiexec wow64-uninstall /x "$(windows_path "$later_x64")" || fail "msiexec /x exited with $?"
+    wineserver_wait
+    left=$(find "$WINEPREFIX/drive_c" -iname '*orvelin*')
+    [ -z "$left" ] || fail "left after the uninstall: $left"
+    ok "uninstalled, nothing of Orvelin left"
+fi
 
 step "every installer check passed"

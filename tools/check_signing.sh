@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the signing of a release: makes a throwaway self-signed code-signing certificate with a key that
-# has a password, builds orvelin.exe and its installer signed with it in build-windows-signed/ (the
-# password given through ORVELIN_SIGNING_PASSWORD), and checks that:
+# has a password, builds orvelin.exe and its installer signed with it in build-windows-signed/ (or
+# build-windows-signed-x86/ for the x86 build; the password given through ORVELIN_SIGNING_PASSWORD), and
+# checks that:
 # - both signatures verify against that certificate (osslsigncode verify -CAfile), with SHA-256, and the
 #   installer holds the signed program;
 # - the unsigned build (build-windows/, or $1, made by tools/build_windows.sh) carries no signature;
@@ -13,6 +14,7 @@
 # - a certificate without its key, or a key without its certificate, is refused when configuring, with a
 #   message naming what is missing, rather than building a program that is not signed;
 # - the signed installer installs, and uninstalls, under wine.
+# The architecture, x64 or x86, is the unsigned build's.
 set -euo pipefail
 
 # shellcheck source=tools/common.sh
@@ -21,14 +23,15 @@ unsigned=$(realpath -m "${1:-$root/build-windows}")
 # shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 cd "$root"
-out=$PWD/build-windows-signed
-install_missing cmake ninja-build openssl osslsigncode g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 \
-    msitools wixl wine wine64 xvfb xauth
+wine_for "$unsigned"
+out=$PWD/build-windows-signed$windows_suffix
+install_missing cmake ninja-build openssl osslsigncode "${windows_packages[@]}" msitools wixl wine xvfb xauth
 version=$(cache_value "$unsigned" CMAKE_PROJECT_VERSION)
+msi_name=orvelin-$version$windows_suffix.msi
 author=$(cache_value "$unsigned" ORVELIN_AUTHOR_NAME)
 contact=$(cache_value "$unsigned" ORVELIN_AUTHOR_EMAIL)
 file_version=$(cache_value "$unsigned" ORVELIN_FILE_VERSION)
-for file in orvelin.exe "orvelin-$version.msi"; do
+for file in orvelin.exe "$msi_name"; do
     [ -f "$unsigned/$file" ] || fail "no $unsigned/$file: run tools/build_windows.sh first"
 done
 
@@ -82,7 +85,7 @@ for ((i = 0; i < ${#lone_inputs[@]}; i += 3)); do
     rm -rf "$lone"
     cmake_refuses "$lone" "the certificate \"$lone_cert\" with the key \"$lone_key\"" \
         "Signing needs both ORVELIN_SIGNING_CERT and ORVELIN_SIGNING_KEY, each an existing file: ORVELIN_SIGNING_$named is \"$value\"" \
-        -S . -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" -DBUILD_TESTING=OFF \
+        -S . -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" -DBUILD_TESTING=OFF \
         -DORVELIN_BUILD_BENCHMARKS=OFF -DORVELIN_SIGNING_CERT="$lone_cert" -DORVELIN_SIGNING_KEY="$lone_key"
 done
 rm -rf "$lone" "$lone.log"
@@ -91,7 +94,7 @@ step "a signed build in $out"
 rm -rf "$out"
 mkdir -p "$out"
 log=$out/build.log
-cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
+cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$windows_toolchain" \
     -DCMAKE_BUILD_TYPE="$(cache_value "$unsigned" CMAKE_BUILD_TYPE)" -DORVELIN_AUTHOR_NAME="$author" \
     -DORVELIN_AUTHOR_EMAIL="$(cache_value "$unsigned" ORVELIN_AUTHOR_EMAIL)" \
     -DBUILD_TESTING=OFF -DORVELIN_BUILD_BENCHMARKS=OFF \
@@ -100,9 +103,9 @@ cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_6
 cmake --build "$out" --parallel "$job_count" --target orvelin msi >>"$log" 2>&1 || { tail -n 40 "$log"; fail "the signed build"; }
 grep -E 'Signing|Signed' "$log"
 exe=$out/orvelin.exe
-msi=$out/orvelin-$version.msi
+msi=$out/$msi_name
 ! grep -rqF "$ORVELIN_SIGNING_PASSWORD" "$out" || fail "the key's password is written in the build"
-ok "orvelin.exe and orvelin-$version.msi, and the password in none of the build's files"
+ok "orvelin.exe and $msi_name, and the password in none of the build's files"
 
 step "the signatures"
 # $1: a file. Verifies its signature against the throwaway certificate alone, with SHA-256.
@@ -117,7 +120,7 @@ verify() {
 }
 verify "$exe"
 verify "$msi"
-for file in "$unsigned/orvelin.exe" "$unsigned/orvelin-$version.msi"; do
+for file in "$unsigned/orvelin.exe" "$unsigned/$msi_name"; do
     ! timeout 60 osslsigncode verify -in "$file" >"$keys/unsigned.txt" 2>&1 || fail "$file is signed"
     grep -Eq 'No signature found|has no signature' "$keys/unsigned.txt" || { cat "$keys/unsigned.txt"; fail "$file: not the report of an unsigned file"; }
 done
@@ -135,7 +138,7 @@ cmp -s "$keys/stripped.exe" "$unsigned/orvelin.exe" \
 ok "orvelin.exe without its signature is the unsigned build's, $(sha256sum "$unsigned/orvelin.exe" | cut -d' ' -f1)"
 cmake -D ORVELIN_MSI_PROJECT_VERSION="$version" -D ORVELIN_MSI_MANUFACTURER="$author" -D ORVELIN_MSI_CONTACT="$contact" \
     -D ORVELIN_MSI_FILE_VERSION="$file_version" -D ORVELIN_MSI_PROGRAM="$exe" \
-    -D ORVELIN_MSI_ICON="$PWD/resources/orvelin.ico" -D ORVELIN_MSI_OUTPUT="$keys/rebuilt.msi" \
+    -D ORVELIN_MSI_ICON="$PWD/resources/orvelin.ico" -D ORVELIN_MSI_OUTPUT="$keys/rebuilt.msi" -D ORVELIN_MSI_ARCH="$windows_arch" \
     -P cmake/WindowsInstaller.cmake >"$keys/rebuilt.log" 2>&1 || { cat "$keys/rebuilt.log"; fail "rebuilding the installer"; }
 osslsigncode extract-signature -in "$msi" -out "$keys/msi.sig" >/dev/null
 osslsigncode attach-signature -sigin "$keys/msi.sig" -CAfile "$cert" -in "$keys/rebuilt.msi" -out "$keys/reattached.msi" \

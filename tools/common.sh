@@ -40,16 +40,44 @@ apt_get() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
 }
 
+# A package of another architecture is named with it, wine32:i386: that architecture is added to dpkg's
+# when it is not there yet, before the update that brings its package lists.
 install_missing() {
-    local missing=()
+    local missing=() architectures=()
     for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
+    for package in "${missing[@]}"; do
+        [[ $package != *:* ]] || architectures+=("${package##*:}")
+    done
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    for architecture in "${architectures[@]}"; do
+        [ "$architecture" = "$(dpkg --print-architecture)" ] || dpkg --print-foreign-architectures | grep -qx "$architecture" ||
+            "${sudo[@]}" dpkg --add-architecture "$architecture"
+    done
     apt_get update
     apt_get install -y --no-install-recommends "${missing[@]}"
 }
+
+# $1: x64 or x86, the Windows a cross-build is for. Sets what goes with it: windows_triple, the prefix of
+# mingw-w64's tools; windows_toolchain, the CMake toolchain file; windows_suffix, "-x86" in the names of
+# the 32-bit build's folder and package, and nothing for x64; windows_packages, the Debian packages that
+# build it and run its programs (wine64, or wine32 of the i386 architecture).
+# shellcheck disable=SC2034 # read by the scripts that source this file
+windows_target() {
+    case $1 in
+    x64) windows_triple=x86_64-w64-mingw32 windows_suffix="" windows_packages=(g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 wine64) ;;
+    x86) windows_triple=i686-w64-mingw32 windows_suffix=-x86 windows_packages=(g++-mingw-w64-i686 binutils-mingw-w64-i686 wine32:i386) ;;
+    *) fail "no Windows architecture \"$1\": x64 or x86" ;;
+    esac
+    windows_toolchain=$root/cmake/mingw-w64-${windows_triple%%-*}.cmake
+    windows_arch=$1
+}
+# $1: a configured Windows build folder; windows_target of the architecture it was configured for.
+windows_build_target() { windows_target "$(cache_value "$1" ORVELIN_WINDOWS_ARCH)"; }
 
 configure_and_build() {
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"

@@ -1,9 +1,9 @@
 # shellcheck shell=bash
-# Sourced, after tools/common.sh, by the scripts that run Windows programs under wine. What was measured here: wine64 is called
-# directly; without Mono and Gecko nothing asks through a window; a new prefix takes seconds, so each run
-# makes one, in its build folder; with no window manager, Managed=N spares a 2 s wait at each closing
-# window; wine's background processes inherit a pipe on a program's output and hold it open, so output
-# goes to files, never through a pipe.
+# Sourced, after tools/common.sh, by the scripts that run Windows programs under wine. What was measured
+# here: wine64 (or wine32's wine) is called directly; without Mono and Gecko nothing asks through a
+# window; a new prefix takes seconds, so each run makes one, in its build folder; with no window
+# manager, Managed=N spares a 2 s wait at each closing window; wine's background processes inherit a
+# pipe on a program's output and hold it open, so output goes to files, never through a pipe.
 #
 # Nothing here can hang: every wine program runs with a time limit, and one that reaches it ends the
 # script with its name. A crashing program would start wine's debugger, winedbg --auto, which the default
@@ -13,7 +13,22 @@
 # violation, the low byte of 0xC0000005).
 
 wine=/usr/lib/wine/wine64
+wine_arch=win64
 wineserver=/usr/lib/wine/wineserver
+
+# $1: a Windows build folder. Runs its programs from now on as the Windows they are built for has them:
+# the 64-bit ones with wine64 in 64-bit prefixes, the 32-bit ones with wine32's loader in 32-bit prefixes
+# (WINEARCH=win32), a 32-bit Windows, the one that needs them, rather than through the 32-bit part of a
+# 64-bit one. Sets windows_arch and the rest of windows_target (tools/common.sh).
+wine_for() {
+    windows_build_target "$1"
+    # shellcheck disable=SC2154 # set by windows_build_target
+    if [ "$windows_arch" = x86 ]; then
+        wine=/usr/lib/wine/wine wine_arch=win32
+    else
+        wine=/usr/lib/wine/wine64 wine_arch=win64
+    fi
+}
 
 # $1: an exit status. True when timeout stopped the program: 124 at the limit, 137 when it had to kill it.
 stopped_at_limit() { [ "$1" -eq 124 ] || [ "$1" -eq 137 ]; }
@@ -50,7 +65,7 @@ wineserver_wait() {
 
 # $1: the prefix folder to make afresh and use from now on.
 wine_prefix() {
-    export WINEPREFIX=$1 WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    export WINEPREFIX=$1 WINEARCH=$wine_arch WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
     rm -rf "$WINEPREFIX"
     local log=$WINEPREFIX.log
     : >"$log"

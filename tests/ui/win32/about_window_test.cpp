@@ -19,7 +19,7 @@ int AboutWindows() {
     int count = 0;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
+        [](HWND window, LPARAM found) CALLBACK -> BOOL {
             wchar_t name[64] = {};
             GetClassNameW(window, name, 64);
             *reinterpret_cast<int*>(found) += std::wstring(name) == L"OrvelinAbout";

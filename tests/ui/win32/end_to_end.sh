@@ -11,6 +11,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/common.sh"
 # shellcheck source=tools/wine.sh
 source "$root/tools/wine.sh"
 cd "$root"
+wine_for "$out"
 probe=$out/tests/ui/win32/window_probe.exe
 layout=$out/tests/ui/forms/layout_probe.exe
 screenshot=$out/orvelin-windows-screenshot.png

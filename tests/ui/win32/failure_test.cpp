@@ -72,7 +72,8 @@ private:
 
 // The program's entry for SetWindowSubclass in this executable's import table, through which the windows
 // give their controls their own behaviour.
-extern "C" BOOL(WINAPI* __imp_SetWindowSubclass)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR);
+extern "C" BOOL(WINAPI* __imp_SetWindowSubclass)(HWND, SUBCLASSPROC, UINT_PTR, DWORD_PTR)
+    ORVELIN_IMPORT_ENTRY(SetWindowSubclass, 16);
 
 namespace {
 
@@ -118,7 +119,8 @@ private:
 // The program's message loop, with a timer that ends it after `patience` with a status of its own if
 // nothing else does: what the loop gives, or 99 when it would have waited for ever.
 int RunMessageLoopFor(UINT patience) {
-    const UINT_PTR timer = SetTimer(nullptr, 0, patience, [](HWND, UINT, UINT_PTR, DWORD) { PostQuitMessage(99); });
+    const UINT_PTR timer =
+        SetTimer(nullptr, 0, patience, [](HWND, UINT, UINT_PTR, DWORD) CALLBACK { PostQuitMessage(99); });
     const int status = RunMessageLoop();
     KillTimer(nullptr, timer);
     return status;
@@ -366,7 +368,7 @@ struct TopWindow {
 std::vector<TopWindow> WindowsOfProcess(DWORD process) {
     std::pair<DWORD, std::vector<TopWindow>> found{process, {}};
     EnumWindows(
-        [](HWND window, LPARAM sought) -> BOOL {
+        [](HWND window, LPARAM sought) CALLBACK -> BOOL {
             auto* wanted = reinterpret_cast<std::pair<DWORD, std::vector<TopWindow>>*>(sought);
             DWORD owner = 0;
             GetWindowThreadProcessId(window, &owner);

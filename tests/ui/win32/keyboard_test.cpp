@@ -290,7 +290,7 @@ TEST_P(Win32AddressKeys, TabReachesTheAddressAndTheKeyOpensIt) {
     // The key held down: its repeats ask for nothing more.
     PostMessageW(address, WM_KEYDOWN, c.key, 0x40000001);
     PostMessageW(address, WM_KEYDOWN, c.key, 0x40000001);
-    PostMessageW(address, WM_KEYUP, c.key, 0xC0000001);
+    PostMessageW(address, WM_KEYUP, c.key, kKeyUp);
     Pump();
     EXPECT_EQ(calls_.size(), 1u);
     PressTab(c.shiftTab);

@@ -146,7 +146,7 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
     std::pair<UINT, WPARAM> what{message, wParam};
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM sent) -> BOOL {
+        [](HWND window, LPARAM sent) CALLBACK -> BOOL {
             const auto* heard = reinterpret_cast<const std::pair<UINT, WPARAM>*>(sent);
             SendMessageW(window, heard->first, heard->second, 0);
             return TRUE;
@@ -158,8 +158,9 @@ void TellEveryWindow(UINT message, WPARAM wParam) {
 
 // The program's entries for CreateSolidBrush and SystemParametersInfoW in this executable's import table,
 // through which the windows make their brushes and ask whether a high-contrast theme is on.
-extern "C" HBRUSH(WINAPI* __imp_CreateSolidBrush)(COLORREF);
-extern "C" BOOL(WINAPI* __imp_SystemParametersInfoW)(UINT, UINT, void*, UINT);
+extern "C" HBRUSH(WINAPI* __imp_CreateSolidBrush)(COLORREF) ORVELIN_IMPORT_ENTRY(CreateSolidBrush, 4);
+extern "C" BOOL(WINAPI* __imp_SystemParametersInfoW)(UINT, UINT, void*, UINT)
+    ORVELIN_IMPORT_ENTRY(SystemParametersInfoW, 16);
 
 namespace {
 

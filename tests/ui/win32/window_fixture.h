@@ -77,7 +77,7 @@ inline std::vector<std::wstring> VisibleWindows() {
     std::vector<std::wstring> classes;
     EnumThreadWindows(
         GetCurrentThreadId(),
-        [](HWND window, LPARAM found) -> BOOL {
+        [](HWND window, LPARAM found) CALLBACK -> BOOL {
             if (IsWindowVisible(window)) {
                 wchar_t name[64] = {};
                 GetClassNameW(window, name, 64);
@@ -89,11 +89,15 @@ inline std::vector<std::wstring> VisibleWindows() {
     return classes;
 }
 
+// The lParam of a key's release: one stroke, the key was down (bit 30) and goes up (bit 31), which is
+// the sign bit of a 32-bit program's LPARAM.
+inline const LPARAM kKeyUp = static_cast<LPARAM>(0xC0000001u);
+
 // A key pressed and released on the focused control, handled by the program's message loop.
 inline void PressKey(UINT key) {
     HWND focus = GetFocus();
     PostMessageW(focus, WM_KEYDOWN, key, 1);
-    PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+    PostMessageW(focus, WM_KEYUP, key, kKeyUp);
     Pump();
 }
 
@@ -197,6 +201,17 @@ inline const Clock& LeapingClock() {
     static DrivenClock clock(std::chrono::hours(1));
     return clock;
 }
+
+// Gives the import entry declared as __imp_FUNCTION the linker's name of the entry: that same name on
+// x64; on x86 the name as stdcall decorates it, an underscore before and @ with the size in bytes of
+// the arguments after, which C++ cannot spell.
+#if defined(__i386__)
+#define ORVELIN_IMPORT_ENTRY(function, argumentBytes) __asm__("__imp__" #function "@" #argumentBytes)
+#elif defined(__GNUC__)
+#define ORVELIN_IMPORT_ENTRY(function, argumentBytes) __asm__("__imp_" #function)
+#else
+#define ORVELIN_IMPORT_ENTRY(function, argumentBytes)
+#endif
 
 // Puts `with` in this executable's import entry `entry`, through which the program calls a function of
 // the system's, and gives what was there: a test makes the system refuse that call, then puts it back.
