@@ -13,6 +13,7 @@
 #include "qt/program_resources.h"
 #include "qt/push_button.h"
 #include "qt/system_scheme.h"
+#include "qt/toolkit_types.h"
 #include "qt/work_area_keeper.h"
 
 #include <QApplication>
@@ -25,13 +26,10 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <cstdint>
 #include <limits>
 #include <map>
 
 namespace {
-
-QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
 
 Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
     switch (alignment.value_or(TextAlignment::Left)) {
@@ -43,13 +41,6 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
         break;
     }
     return Qt::AlignLeft;
-}
-
-QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
-
-Rgb ToRgb(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
 }
 
 // The style draws a button's face from its palette's Button colour but not flat in it: Fusion lightens a
