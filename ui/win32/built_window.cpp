@@ -13,6 +13,7 @@
 #include "win32/program_resources.h"
 #include "win32/push_button.h"
 #include "win32/system_scheme.h"
+#include "win32/toolkit_types.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr int kFirstControlId = 100;
-
-COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 const wchar_t* ClassOf(ControlKind kind) {
     switch (kind) {
@@ -81,8 +80,6 @@ DWORD StyleOf(const ControlDescription& control) {
     return style;
 }
 
-RECT ToRect(const PixelRect& rect) { return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}; }
-
 }  // namespace
 
 BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
@@ -99,12 +96,12 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
     for (const ControlDescription* control : order) {
         const std::wstring text =
             ToWide(control->kind == ControlKind::Picture ? control->accessibleName : control->text);
-        const RECT rect = ToRect(ToPixels(description.InClientArea(*control), dpi));
-        HWND handle = CreateWindowExW(
-            control->kind == ControlKind::EntryBox ? WS_EX_CLIENTEDGE : 0, ClassOf(control->kind), text.c_str(),
-            StyleOf(*control), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
-            GetModuleHandleW(nullptr), nullptr);
+        const PixelRect rect = ToPixels(description.InClientArea(*control), dpi);
+        HWND handle =
+            CreateWindowExW(control->kind == ControlKind::EntryBox ? WS_EX_CLIENTEDGE : 0, ClassOf(control->kind),
+                            text.c_str(), StyleOf(*control), rect.left, rect.top, rect.width, rect.height, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
+                            GetModuleHandleW(nullptr), nullptr);
         if (!handle) {
             return;
         }
@@ -244,8 +241,8 @@ void BuiltWindow::SetFont(Control& control, std::wstring_view text, bool redraw)
 void BuiltWindow::Layout(int dpi) {
     dpi_ = dpi;
     for (Control& control : controls_) {
-        const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
-        MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+        const PixelRect rect = ToPixels(description_.InClientArea(*control.description), dpi);
+        MoveWindow(control.handle, rect.left, rect.top, rect.width, rect.height, TRUE);
         SetFont(control, WindowText(control.handle), true);
     }
 }

@@ -6,6 +6,7 @@
 #include "win32/dpi_functions.h"
 #include "win32/native_text.h"
 #include "win32/program_resources.h"
+#include "win32/toolkit_types.h"
 
 #include <windowsx.h>
 
@@ -34,10 +35,17 @@ RECT InWorkArea(const RECT& frame) {
     if (!monitor || !GetMonitorInfoW(monitor, &screen)) {
         return frame;
     }
-    const RECT& work = screen.rcWork;
-    const PixelRect moved = MoveInside({frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top},
-                                       {work.left, work.top, work.right - work.left, work.bottom - work.top});
-    return {moved.left, moved.top, moved.left + moved.width, moved.top + moved.height};
+    return ToRect(MoveInside(ToPixelRect(frame), ToPixelRect(screen.rcWork)));
+}
+
+// Where the window's frame goes at `dpi` for the described place, which is its client area's: the frame
+// lies around it. Nothing when no place is described.
+std::optional<POINT> DescribedPlace(const WindowDescription& description, const RECT& frame, int dpi) {
+    if (!description.position) {
+        return std::nullopt;
+    }
+    return POINT{TwipsToPixels(description.position->left, dpi) + frame.left,
+                 TwipsToPixels(description.position->top, dpi) + frame.top};
 }
 
 }  // namespace
@@ -51,12 +59,10 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
     const RECT frame = FrameAround(description_, style, 0, dpi);
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
-    if (description_.position) {
-        // The described place is the client area's; the frame lies around it.
-        left = TwipsToPixels(description_.position->left, dpi) + frame.left;
-        top = TwipsToPixels(description_.position->top, dpi) + frame.top;
+    if (const std::optional<POINT> place = DescribedPlace(description_, frame, dpi)) {
         // Made on the screen, and so at the dpi, where it will show.
-        const RECT placed = InWorkArea({left, top, left + frame.right - frame.left, top + frame.bottom - frame.top});
+        const RECT placed =
+            InWorkArea({place->x, place->y, place->x + frame.right - frame.left, place->y + frame.bottom - frame.top});
         left = placed.left;
         top = placed.top;
     }
@@ -89,13 +95,9 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
                                    static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
     RECT now{};
     GetWindowRect(hwnd_, &now);
-    POINT place{now.left, now.top};
+    const POINT place = DescribedPlace(description_, frame, dpi).value_or(POINT{now.left, now.top});
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    if (description_.position) {
-        place = {TwipsToPixels(description_.position->left, dpi) + frame.left,
-                 TwipsToPixels(description_.position->top, dpi) + frame.top};
-    }
     if (place.x != now.left || place.y != now.top || width != now.right - now.left || height != now.bottom - now.top) {
         SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
@@ -115,8 +117,7 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
     if (description_.centredOnOwner && owner && GetWindowRect(owner, &over) && GetWindowRect(hwnd_, &own)) {
         // Frame over frame, once the window has its final size; where the owner reaches past the work
         // area, the middle of it can be too, and the window is moved in below.
-        const PixelRect centred = CentreOn({over.left, over.top, over.right - over.left, over.bottom - over.top},
-                                           {own.left, own.top, own.right - own.left, own.bottom - own.top});
+        const PixelRect centred = CentreOn(ToPixelRect(over), ToPixelRect(own));
         SetWindowPos(hwnd_, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     KeepInWorkArea();
