@@ -1,5 +1,6 @@
 #include "behaviour/form1.h"
 
+#include "behaviour/fed_box.h"
 #include "forms/form1_description.h"
 #include "forms/program_texts.h"
 
