@@ -3,6 +3,7 @@
 #include "behaviour/fed_box.h"
 #include "forms/form1_description.h"
 #include "forms/program_texts.h"
+#include "forms/progress_description.h"
 
 #include <optional>
 #include <utility>

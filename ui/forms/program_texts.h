@@ -2,16 +2,13 @@
 
 #include <string_view>
 
-// The program's own texts beyond those of the windows' controls, and the progress bar's resolution.
+// The program's own texts beyond those of the windows' controls.
 
 // In the final amount's place when a figure is beyond what can be held or shown, with its tooltip.
 inline constexpr std::string_view kOverflowText = "Dépassement";
 inline constexpr std::string_view kOverflowTip =
     "Le résultat dépasse les montants que le programme sait calculer : corrigez un chiffre puis cliquez à "
     "nouveau sur « Calculer ».";
-
-// The progress bar's resolution.
-inline constexpr int kProgressSteps = 1000;
 
 // Told the user when one of the program's windows cannot be made; the program ends then.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";

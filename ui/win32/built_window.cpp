@@ -2,6 +2,7 @@
 
 #include "forms/accessible_name.h"
 #include "forms/program_texts.h"
+#include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/accessible_control.h"
 #include "win32/caption_frame.h"
