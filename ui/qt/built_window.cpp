@@ -1,7 +1,7 @@
 #include "qt/built_window.h"
 
 #include "forms/accessible_name.h"
-#include "forms/program_texts.h"
+#include "forms/progress_description.h"
 #include "forms/readable_colours.h"
 #include "forms/units.h"
 #include "qt/accessible_factory.h"
@@ -142,14 +142,10 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
-    case ControlKind::PushButton: {
-        auto* button = new PushButton(ToQString(control.text), parent);
-        // No button is a default button, in a dialog or not: Enter and Space press the one with the focus,
-        // from the moment the window shows, and never another.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
+    case ControlKind::PushButton:
+        // Enter and Space press the one with the focus, from the moment the window shows, and never
+        // another: Qt makes a button a default one only in a QDialog, and no window here is one.
+        return new PushButton(ToQString(control.text), parent);
     case ControlKind::Frame:
         return new CaptionFrame(ToQString(control.text), parent);
     case ControlKind::ProgressBar: {
