@@ -91,6 +91,13 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
                      suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
         return;
     }
+    const SIZE frame = SizeForDpi(dpi);
+    MakeUpClientArea(dpi, frame);
+    CentreOnOwner();
+    KeepInWorkArea();
+}
+
+SIZE DescribedWindow::SizeForDpi(int dpi) {
     const RECT frame = FrameAround(description_, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
                                    static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
     RECT now{};
@@ -101,6 +108,10 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
     if (place.x != now.left || place.y != now.top || width != now.right - now.left || height != now.bottom - now.top) {
         SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    return {width, height};
+}
+
+void DescribedWindow::MakeUpClientArea(int dpi, SIZE frame) {
     // Where the frame the system draws is not the one it predicts (its caption not scaled yet, say), the
     // client area is what must come out right: the window grows or shrinks by what is missing.
     RECT client{};
@@ -108,9 +119,12 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
     const int missingWidth = TwipsToPixels(description_.client.width, dpi) - client.right;
     const int missingHeight = TwipsToPixels(description_.client.height, dpi) - client.bottom;
     if (missingWidth != 0 || missingHeight != 0) {
-        SetWindowPos(hwnd_, nullptr, 0, 0, width + missingWidth, height + missingHeight,
+        SetWindowPos(hwnd_, nullptr, 0, 0, frame.cx + missingWidth, frame.cy + missingHeight,
                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
+}
+
+void DescribedWindow::CentreOnOwner() {
     HWND owner = GetWindow(hwnd_, GW_OWNER);
     RECT over{};
     RECT own{};
@@ -120,7 +134,6 @@ void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
         const PixelRect centred = CentreOn(ToPixelRect(over), ToPixelRect(own));
         SetWindowPos(hwnd_, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    KeepInWorkArea();
 }
 
 void DescribedWindow::KeepInWorkArea() {

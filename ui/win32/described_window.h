@@ -40,6 +40,14 @@ private:
     // first made (or the system's, when none is described, or over its owner's middle), moved into the
     // work area when it is not inside; in the system's suggested rectangle when the dpi changes.
     void FitToDpi(int dpi, std::optional<RECT> suggested);
+    // The frame's size around the described client area at `dpi`, given to the window at the described
+    // place or, when there is none, where it is; gives that size.
+    SIZE SizeForDpi(int dpi);
+    // Grows or shrinks the window from the `frame` size it was given until its client area is the
+    // described one at `dpi`.
+    void MakeUpClientArea(int dpi, SIZE frame);
+    // Over the middle of its owner, for a description that asks it, once the window has its final size.
+    void CentreOnOwner();
     // Moves the window, frame included, into the work area of its screen by the least distance, when it
     // is not inside already.
     void KeepInWorkArea();
