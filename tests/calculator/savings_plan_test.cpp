@@ -1,24 +1,27 @@
 #include "calculator/savings_plan.h"
+#include "worked_plans.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <ostream>
-
 #include <string>
+#include <vector>
 
 namespace {
 
-struct WorkedCase {
-    const char* name;
-    const char* capital;
-    const char* rate;
-    const char* payment;
-    const char* years;
-    const char* finalAmount;  // with a period; the French rows swap in a comma
-    const char* interest;
-};
-
-void PrintTo(const WorkedCase& c, std::ostream* out) { *out << c.name; }
+// The plans every layer is checked with, and those that only the core's arithmetic needs.
+std::vector<WorkedPlan> WorkedCases() {
+    std::vector<WorkedPlan> cases(std::begin(kWorkedPlans), std::end(kWorkedPlans));
+    cases.insert(
+        cases.end(),
+        {WorkedPlan{"ThreeAndAHalfMonths", "100", "12", "10", "0.3", "143.6341", "3.63409999999999"},
+         WorkedPlan{"NegativeRate", "1000", "-5", "20", "3", "1547.5432", "-192.4568"},
+         WorkedPlan{"LongPlan", "5000", "3.5", "150", "25", "84123.6211", "33973.6211"},
+         // A fused multiply-add in the loop would end at ...1903.
+         WorkedPlan{"SeparateRounding", "12345000000", "3", "333.33", "5", "14340181104.1902", "1995160771.0602"}});
+    return cases;
+}
 
 std::string WithSeparator(std::string text, const std::string& separator) {
     const std::size_t at = text.find('.');
@@ -34,7 +37,7 @@ void TypeInto(SavingsPlan& plan, PlanBox box, const std::string& text) {
     }
 }
 
-class WorkedResultsTest : public testing::TestWithParam<std::tuple<WorkedCase, std::string>> {};
+class WorkedResultsTest : public testing::TestWithParam<std::tuple<WorkedPlan, std::string>> {};
 
 TEST_P(WorkedResultsTest, TypedFiguresGiveTheResultTexts) {
     const auto& [c, separator] = GetParam();
@@ -53,25 +56,13 @@ TEST_P(WorkedResultsTest, TypedFiguresGiveTheResultTexts) {
     EXPECT_EQ(plan.FinalAmountText(), WithSeparator(c.finalAmount, separator));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, WorkedResultsTest,
-    testing::Combine(testing::Values(WorkedCase{"OneYear", "100", "12", "10", "1", "250.7758", "20.7758"},
-                                     WorkedCase{"TwoYears", "100", "6", "10", "2", "378.3071", "28.3071"},
-                                     WorkedCase{"ZeroRate", "100", "0", "10", "1", "230", "0"},
-                                     WorkedCase{"ZeroYears", "100", "12", "10", "0", "110", "0"},
-                                     WorkedCase{"NegativeYears", "100", "12", "10", "-1", "110", "0"},
-                                     WorkedCase{"NothingTyped", "", "", "", "", "0", "0"},
-                                     WorkedCase{"ThreeAndAHalfMonths", "100", "12", "10", "0.3", "143.6341",
-                                                "3.63409999999999"},
-                                     WorkedCase{"NegativeRate", "1000", "-5", "20", "3", "1547.5432", "-192.4568"},
-                                     WorkedCase{"LongPlan", "5000", "3.5", "150", "25", "84123.6211", "33973.6211"},
-                                     // A fused multiply-add in the loop would end at ...1903.
-                                     WorkedCase{"SeparateRounding", "12345000000", "3", "333.33", "5",
-                                                "14340181104.1902", "1995160771.0602"}),
-                     testing::Values(std::string("."), std::string(","))),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, std::string>>& row) {
-        return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
-    });
+INSTANTIATE_TEST_SUITE_P(Plans, WorkedResultsTest,
+                         testing::Combine(testing::ValuesIn(WorkedCases()),
+                                          testing::Values(std::string("."), std::string(","))),
+                         [](const testing::TestParamInfo<std::tuple<WorkedPlan, std::string>>& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    (std::get<1>(row.param)[0] == ',' ? "French" : "English");
+                         });
 
 TEST(SavingsPlanTest, EachEditStoresItsBoxAndEmptiesBothResults) {
     SavingsPlan plan(",");

@@ -1,7 +1,9 @@
 #include "behaviour/form1.h"
 
+#include "behaviour/fed_box.h"
 #include "forms/form1_description.h"
 #include "forms/program_texts.h"
+#include "forms/progress_description.h"
 
 #include <optional>
 #include <utility>

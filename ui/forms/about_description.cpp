@@ -1,12 +1,11 @@
 #include "forms/about_description.h"
 
+#include "forms/program_fonts.h"
 #include "forms/program_identity.h"
 
 #include <string>
 
 namespace {
-
-constexpr std::string_view kSansSerif = "MS Sans Serif";
 
 WindowDescription Describe() {
     return WindowDescription{

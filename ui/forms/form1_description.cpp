@@ -1,15 +1,13 @@
 #include "forms/form1_description.h"
 
+#include "forms/program_fonts.h"
 #include "forms/program_identity.h"
 
 #include <string>
 
 namespace {
 
-constexpr std::string_view kSansSerif = "MS Sans Serif";
-constexpr std::string_view kArial = "Arial";
 constexpr FontSpec kButtonFont{kSansSerif, 18};
-constexpr FontSpec kCaptionFont{kArial, 12};
 constexpr FontSpec kFigureFont{kArial, 14.25};
 constexpr Rgb kCaptionColour{0, 0, 255};
 constexpr Rgb kInputBack{255, 224, 192};

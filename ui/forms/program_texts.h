@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-// The program's own texts beyond those of the windows' controls, the progress bar's resolution, and the
-// exit status of a program that could not make its main window.
+// The program's own texts beyond those of the windows' controls, and the exit status of a program that
+// could not make its main window.
 
 // In the final amount's place when a figure is beyond what can be held or shown, with its tooltip. As
 // French is set, a no-break space (U+00A0) stands inside the guillemets and before the colon, so that a
@@ -12,9 +12,6 @@ inline constexpr std::string_view kOverflowText = "Dépassement";
 inline constexpr std::string_view kOverflowTip =
     "Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre puis "
     "cliquez à nouveau sur «\u00a0Calculer\u00a0».";
-
-// The progress bar's resolution.
-inline constexpr int kProgressSteps = 1000;
 
 // Told the user when the main window cannot be made; the program ends then, with kUnbuiltWindowStatus.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";

@@ -1,12 +1,11 @@
 #include "forms/progress_description.h"
 
+#include "forms/program_fonts.h"
 #include "forms/program_identity.h"
 
 #include <string>
 
 namespace {
-
-constexpr FontSpec kArial12{"Arial", 12};
 
 WindowDescription Describe() {
     return WindowDescription{.name = "Progress",
@@ -14,14 +13,14 @@ WindowDescription Describe() {
                              .client = {5775, 1875},
                              .centredOnOwner = true,  // over the middle of the main window, where the eye already is
                              .resizable = false,
-                             .font = kArial12,
+                             .font = kCaptionFont,
                              .controls = {
                                  {.name = "Label1",
                                   .kind = ControlKind::Label,
                                   .container = "Progress",
                                   .text = "Calcul en cours…",
                                   .rect = {240, 240, 5295, 375},
-                                  .font = kArial12,
+                                  .font = kCaptionFont,
                                   .alignment = TextAlignment::Left,
                                   .tabIndex = 0},
                                  {.name = "ProgressBar1",
@@ -36,7 +35,7 @@ WindowDescription Describe() {
                                   .container = "Progress",
                                   .text = "Annuler",
                                   .rect = {3855, 1140, 1680, 495},
-                                  .font = kArial12,
+                                  .font = kCaptionFont,
                                   .textColour = SystemColour::ButtonText,
                                   .tabIndex = 2,
                                   .role = ControlRole::CancelRun},

@@ -1,7 +1,7 @@
 #include "qt/built_window.h"
 
 #include "forms/accessible_name.h"
-#include "forms/program_texts.h"
+#include "forms/progress_description.h"
 #include "forms/readable_colours.h"
 #include "forms/units.h"
 #include "qt/accessible_factory.h"
@@ -15,6 +15,7 @@
 #include "qt/progress_bar.h"
 #include "qt/push_button.h"
 #include "qt/system_scheme.h"
+#include "qt/toolkit_types.h"
 #include "qt/work_area_keeper.h"
 
 #include <QApplication>
@@ -28,7 +29,6 @@
 #include <QStyleOptionButton>
 #include <QWindow>
 
-#include <cstdint>
 #include <limits>
 #include <map>
 #include <utility>
@@ -45,8 +45,6 @@ QPixmap PictureFor(const QLabel& label, std::string_view file, int dpi) {
     return picture;
 }
 
-QRect ToQRect(const PixelRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
-
 Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
     switch (alignment.value_or(TextAlignment::Left)) {
     case TextAlignment::Centre:
@@ -57,13 +55,6 @@ Qt::Alignment ToQt(std::optional<TextAlignment> alignment) {
         break;
     }
     return Qt::AlignLeft;
-}
-
-QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
-
-Rgb ToRgb(const QColor& colour) {
-    return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
-            static_cast<std::uint8_t>(colour.blue())};
 }
 
 // The style draws a button's face from its palette's Button colour but not flat in it: Fusion lightens a
@@ -174,14 +165,10 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
         box->setMaxLength(std::numeric_limits<int>::max());
         return box;
     }
-    case ControlKind::PushButton: {
-        auto* button = new PushButton(ToQString(control.text), parent);
-        // No button is a default button, in a dialog or not: Enter and Space press the one with the focus,
-        // from the moment the window shows, and never another.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
+    case ControlKind::PushButton:
+        // Enter and Space press the one with the focus, from the moment the window shows, and never
+        // another: Qt makes a button a default one only in a QDialog, and no window here is one.
+        return new PushButton(ToQString(control.text), parent);
     case ControlKind::Frame:
         return new CaptionFrame(ToQString(control.text), parent);
     case ControlKind::ProgressBar: {

@@ -1,5 +1,6 @@
 #include "qt/font_faces.h"
 
+#include "forms/program_fonts.h"
 #include "qt/native_text.h"
 
 #include <array>
@@ -7,8 +8,8 @@
 
 QString SystemFace(std::string_view describedFace) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kFaces{{
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
+        {kSansSerif, "Liberation Sans"},
+        {kArial, "Liberation Sans"},
     }};
     for (const auto& [described, platform] : kFaces) {
         if (described == describedFace) {

@@ -1,5 +1,6 @@
 #include "qt/form1_window.h"
 
+#include "behaviour/fed_box.h"
 #include "forms/form1_description.h"
 #include "forms/units.h"
 #include "qt/about_window.h"

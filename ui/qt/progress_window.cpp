@@ -2,6 +2,7 @@
 
 #include "forms/centre_on.h"
 #include "forms/progress_description.h"
+#include "qt/toolkit_types.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -15,8 +16,7 @@ ProgressWindow::ProgressWindow(QWidget& owner, std::function<void()> cancelRun)
     if (ProgressDescription().centredOnOwner) {
         // Client area over client area, as the frame is not known before the window shows; the frames
         // around both are alike, so that the frames are centred too.
-        const QRect on = owner.geometry();
-        const PixelRect place = CentreOn({on.x(), on.y(), on.width(), on.height()}, {0, 0, width(), height()});
+        const PixelRect place = CentreOn(ToPixelRect(owner.geometry()), ToPixelRect(rect()));
         move(place.left, place.top);
     }
     connect(controls_.WithRole<QPushButton>(ControlRole::CancelRun), &QPushButton::clicked, this,

@@ -3,8 +3,8 @@
 #include <QPushButton>
 
 // A push button that Enter presses when it has the focus, as Space does. Qt's own presses on Enter
-// only a default button, and no button of these windows is one: Enter would then press nothing, or in
-// a dialog whichever button Qt made the default.
+// only a default button, which Qt makes only in a QDialog, and no window here is one: Enter would press
+// nothing.
 class PushButton : public QPushButton {
     Q_OBJECT
 

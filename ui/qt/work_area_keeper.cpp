@@ -1,6 +1,7 @@
 #include "qt/work_area_keeper.h"
 
 #include "forms/move_inside.h"
+#include "qt/toolkit_types.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -68,8 +69,7 @@ void WorkAreaKeeper::KeepInWorkArea() {
         layOut_(layoutDpi);
     }
     const QRect frame = QRect(asked_, window_.size()).marginsAdded(margins);
-    const PixelRect moved = MoveInside({frame.x(), frame.y(), frame.width(), frame.height()},
-                                       {area.x(), area.y(), area.width(), area.height()});
+    const PixelRect moved = MoveInside(ToPixelRect(frame), ToPixelRect(area));
     // The client area inside the moved frame, which is where Qt places a window.
     const QPoint client(moved.left + margins.left(), moved.top + margins.top());
     if (client != window_.geometry().topLeft()) {

@@ -2,6 +2,7 @@
 
 #include "forms/accessible_name.h"
 #include "forms/program_texts.h"
+#include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/accessible_control.h"
 #include "win32/caption_frame.h"
@@ -14,6 +15,7 @@
 #include "win32/program_resources.h"
 #include "win32/push_button.h"
 #include "win32/system_scheme.h"
+#include "win32/toolkit_types.h"
 
 #include <commctrl.h>
 #include <uxtheme.h>
@@ -24,8 +26,6 @@
 namespace {
 
 constexpr int kFirstControlId = 100;
-
-COLORREF ToColorRef(Rgb colour) { return RGB(colour.red, colour.green, colour.blue); }
 
 const wchar_t* ClassOf(ControlKind kind) {
     switch (kind) {
@@ -83,14 +83,9 @@ DWORD StyleOf(const ControlDescription& control) {
     return style;
 }
 
-RECT ToRect(const PixelRect& rect) { return {rect.left, rect.top, rect.left + rect.width, rect.top + rect.height}; }
-
-}  // namespace
-
-BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
-    : description_(description), window_(window), dpi_(dpi) {
-    // Created in tab order, so that the tab key follows it (the order of the windows is the dialog
-    // manager's tab order) and each label comes right before the box it names, as screen readers expect.
+// Every control in tab order, so that the tab key follows it (the order of the windows is the dialog
+// manager's tab order) and each label comes right before the box it names, as screen readers expect.
+std::vector<const ControlDescription*> CreationOrder(const WindowDescription& description) {
     std::vector<const ControlDescription*> order;
     for (const ControlDescription& control : description.controls) {
         order.push_back(&control);
@@ -98,15 +93,49 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
     std::stable_sort(order.begin(), order.end(), [](const ControlDescription* a, const ControlDescription* b) {
         return a->tabIndex < b->tabIndex;
     });
-    for (const ControlDescription* control : order) {
-        const std::wstring text =
-            ToWide(control->kind == ControlKind::Picture ? control->accessibleName : control->text);
-        const RECT rect = ToRect(ToPixels(description.InClientArea(*control), dpi));
-        HWND handle = CreateWindowExW(
-            control->kind == ControlKind::EntryBox ? WS_EX_CLIENTEDGE : 0, ClassOf(control->kind), text.c_str(),
-            StyleOf(*control), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
-            reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(description, control->name))),
-            GetModuleHandleW(nullptr), nullptr);
+    return order;
+}
+
+// The text the control is made with: a picture's is what screen readers say of it.
+std::wstring CreationText(const ControlDescription& control) {
+    return ToWide(control.kind == ControlKind::Picture ? control.accessibleName : control.text);
+}
+
+HWND CreateControl(const WindowDescription& description, const ControlDescription& control, const std::wstring& text,
+                   HWND window, int dpi) {
+    const PixelRect rect = ToPixels(description.InClientArea(control), dpi);
+    return CreateWindowExW(
+        control.kind == ControlKind::EntryBox ? WS_EX_CLIENTEDGE : 0, ClassOf(control.kind), text.c_str(),
+        StyleOf(control), rect.left, rect.top, rect.width, rect.height, window,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(BuiltWindow::ControlId(description, control.name))),
+        GetModuleHandleW(nullptr), nullptr);
+}
+
+// What screen readers hear of the control where the system would say otherwise; an entry box is named by
+// the label made right before it, by the system itself. Without it the control works all the same.
+void ServeScreenReaders(const WindowDescription& description, const ControlDescription& control, HWND handle,
+                        const std::wstring& text) {
+    const std::wstring name = ToWide(AccessibleName(description, control));
+    if (control.kind == ControlKind::EntryBox || name == text) {
+        return;
+    }
+    AccessibleControl::Serve(
+        handle,
+        {.name = name,
+         .role = control.kind == ControlKind::ProgressBar   ? ROLE_SYSTEM_PROGRESSBAR
+                 : control.role == ControlRole::MailAddress ? ROLE_SYSTEM_LINK
+                                                            : 0,
+         .valueIsText = control.kind == ControlKind::Label && !control.namedBy.empty(),
+         .defaultAction = control.role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
+}
+
+}  // namespace
+
+BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
+    : description_(description), window_(window), dpi_(dpi) {
+    for (const ControlDescription* control : CreationOrder(description)) {
+        const std::wstring text = CreationText(*control);
+        HWND handle = CreateControl(description, *control, text, window, dpi);
         if (!handle) {
             return;
         }
@@ -115,63 +144,50 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         // cost of a look-up of the window's properties). Not drawn yet: the window is not shown.
         SetFont(built, text, false);
         // A control whose own behaviour cannot be given to it is a control that cannot be made.
-        bool subclassed = true;
-        switch (control->kind) {
-        case ControlKind::Frame:
-            subclassed = CaptionFrame::Subclass(handle, dpi_);
-            break;
-        case ControlKind::PushButton:
-            // In the described colours, which a theme's button would not show; before its own behaviour,
-            // so that the theme's change passes through none.
-            SetWindowTheme(handle, L" ", L" ");
-            subclassed = PushButton::Subclass(handle);
-            break;
-        case ControlKind::Label:
-            // The address alone is clicked, as on every other system. The results answer the mouse only for
-            // their tip, which needs no subclass of theirs, and each layer costs every message to them.
-            if (control->role == ControlRole::MailAddress) {
-                subclassed = ClickableLabel::Subclass(handle, TakesFocus(*control));
-            }
-            break;
-        case ControlKind::EntryBox:
-            // No limit on the length of a box's text.
-            SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
-            // With the sunken edge of its client edge, which a theme would draw as a flat line.
-            SetWindowTheme(handle, L" ", L" ");
-            subclassed = EntryBox::Subclass(handle);
-            break;
-        case ControlKind::ProgressBar:
-            SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);
-            // In the colours the program gives its track and fill, which a theme's bar would not show.
-            SetWindowTheme(handle, L" ", L" ");
-            break;
-        case ControlKind::Picture:
-            // Decoded as the window is built: the About window's picture waits until it opens.
-            built.picture = LoadPicture(control->text, dpi_);
-            break;
-        default:
-            break;
-        }
-        if (!subclassed) {
+        if (!SetUpKind(built)) {
             return;
         }
-        // What screen readers hear of it where the system would say otherwise; an entry box is named by
-        // the label made right before it, by the system itself. Without it the control works all the same.
-        const std::wstring name = ToWide(AccessibleName(description, *control));
-        if (control->kind != ControlKind::EntryBox && name != text) {
-            AccessibleControl::Serve(
-                handle, {.name = name,
-                         .role = control->kind == ControlKind::ProgressBar   ? ROLE_SYSTEM_PROGRESSBAR
-                                 : control->role == ControlRole::MailAddress ? ROLE_SYSTEM_LINK
-                                                                             : 0,
-                         .valueIsText = control->kind == ControlKind::Label && !control->namedBy.empty(),
-                         .defaultAction =
-                             control->role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
-        }
+        ServeScreenReaders(description, *control, handle, text);
         controls_.push_back(std::move(built));
     }
     UseScheme(ReadSystemScheme());
     complete_ = true;
+}
+
+bool BuiltWindow::SetUpKind(Control& control) {
+    HWND handle = control.handle;
+    switch (control.description->kind) {
+    case ControlKind::Frame:
+        return CaptionFrame::Subclass(handle, dpi_);
+    case ControlKind::PushButton:
+        // In the described colours, which a theme's button would not show; before its own behaviour,
+        // so that the theme's change passes through none.
+        SetWindowTheme(handle, L" ", L" ");
+        return PushButton::Subclass(handle);
+    case ControlKind::Label:
+        // The address alone is clicked, as on every other system. The results answer the mouse only for
+        // their tip, which needs no subclass of theirs, and each layer costs every message to them.
+        if (control.description->role == ControlRole::MailAddress) {
+            return ClickableLabel::Subclass(handle, TakesFocus(*control.description));
+        }
+        return true;
+    case ControlKind::EntryBox:
+        // No limit on the length of a box's text.
+        SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
+        // With the sunken edge of its client edge, which a theme would draw as a flat line.
+        SetWindowTheme(handle, L" ", L" ");
+        return EntryBox::Subclass(handle);
+    case ControlKind::ProgressBar:
+        SendMessageW(handle, PBM_SETRANGE32, 0, kProgressSteps);
+        // In the colours the program gives its track and fill, which a theme's bar would not show.
+        SetWindowTheme(handle, L" ", L" ");
+        return true;
+    case ControlKind::Picture:
+        // Decoded as the window is built: the About window's picture waits until it opens.
+        control.picture = LoadPicture(control.description->text, dpi_);
+        return true;
+    }
+    return true;
 }
 
 int BuiltWindow::ControlId(const WindowDescription& description, std::string_view name) {
@@ -253,8 +269,8 @@ void BuiltWindow::Layout(int dpi) {
         if (control.description->kind == ControlKind::Picture) {
             control.picture = LoadPicture(control.description->text, dpi);
         }
-        const RECT rect = ToRect(ToPixels(description_.InClientArea(*control.description), dpi));
-        MoveWindow(control.handle, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+        const PixelRect rect = ToPixels(description_.InClientArea(*control.description), dpi);
+        MoveWindow(control.handle, rect.left, rect.top, rect.width, rect.height, TRUE);
         SetFont(control, WindowText(control.handle), true);
     }
 }

@@ -74,6 +74,9 @@ private:
         FontHandle handle;
     };
 
+    // What a control of its kind needs once it is made: its limits, its look and its own behaviour (the
+    // subclass of a frame, a button or the address); false when that behaviour cannot be given to it.
+    bool SetUpKind(Control& control);
     // Every colour of the window and its controls, and their brushes, for the scheme.
     void UseScheme(const ColourScheme& scheme);
     // The brush made for `colour`, or, when the system could not make it, the device context's own brush

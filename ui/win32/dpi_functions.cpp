@@ -43,12 +43,8 @@ GetDpiForMonitorFunction Windows81GetDpiForMonitor() {
     if (newest == DpiFunctionsOf::Windows7) {
         return nullptr;
     }
-    static const auto function = [] {
-        HMODULE shcore = LoadLibraryExW(L"shcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-        return shcore ? reinterpret_cast<GetDpiForMonitorFunction>(
-                            reinterpret_cast<void (*)()>(GetProcAddress(shcore, "GetDpiForMonitor")))
-                      : nullptr;
-    }();
+    static const auto function =
+        LibraryFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor", LOAD_LIBRARY_SEARCH_SYSTEM32);
     return function;
 }
 

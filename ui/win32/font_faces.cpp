@@ -1,5 +1,6 @@
 #include "win32/font_faces.h"
 
+#include "forms/program_fonts.h"
 #include "win32/native_text.h"
 
 namespace {
@@ -11,7 +12,7 @@ struct FaceMapping {
 
 // The one place where a described face becomes another.
 constexpr FaceMapping kFaceMappings[] = {
-    {"MS Sans Serif", L"Microsoft Sans Serif"},
+    {kSansSerif, L"Microsoft Sans Serif"},
 };
 
 }  // namespace

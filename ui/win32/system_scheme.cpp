@@ -1,5 +1,7 @@
 #include "win32/system_scheme.h"
 
+#include "win32/toolkit_types.h"
+
 #include <windows.h>
 
 namespace {
@@ -12,10 +14,7 @@ bool SystemHighContrast() {
            (settings.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-Rgb SystemRgb(int index) {
-    const COLORREF colour = GetSysColor(index);
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
+Rgb SystemRgb(int index) { return ToRgb(GetSysColor(index)); }
 
 }  // namespace
 

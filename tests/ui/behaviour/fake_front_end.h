@@ -1,6 +1,7 @@
 #pragma once
 
 #include "behaviour/about_view.h"
+#include "behaviour/fed_box.h"
 #include "behaviour/form1.h"
 #include "behaviour/front_end.h"
 #include "forms/control_role.h"

@@ -265,6 +265,7 @@ TEST(DescribedWindows, ProgressWindow) {
     EXPECT_FALSE(progress.resizable);
     EXPECT_EQ(progress.font, kArial12);
     EXPECT_EQ(progress.firstFocus, "");
+    EXPECT_EQ(kProgressSteps, 1000);
 }
 
 TEST(DescribedWindows, OnlyTheFinalAmountHasATipWidth) {
@@ -283,7 +284,6 @@ TEST(ProgramTexts, AsTheUserReadsThem) {
     EXPECT_EQ(kOverflowTip,
               "Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre "
               "puis cliquez à nouveau sur «\u00a0Calculer\u00a0».");
-    EXPECT_EQ(kProgressSteps, 1000);
 }
 
 TEST(ProgramTexts, FrenchSignsHoldToTheirWords) {

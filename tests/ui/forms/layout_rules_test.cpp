@@ -81,8 +81,6 @@ TEST(WindowLayout, RolesFindTheirControls) {
     EXPECT_EQ(Form1Description().WithRole(ControlRole::Calculate)->name, "Command1");
     EXPECT_EQ(Form1Description().WithRole(ControlRole::Interest)->name, "Label10");
     EXPECT_EQ(Form1Description().WithRole(ControlRole::MailAddress), nullptr);
-    EXPECT_EQ(FedBox(ControlRole::YearsInput), PlanBox::Years);
-    EXPECT_EQ(FedBox(ControlRole::FinalAmount), std::nullopt);
 }
 
 TEST(TextFit, KeepsTheSizeWhenTheTextFits) {

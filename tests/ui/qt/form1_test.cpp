@@ -2,6 +2,7 @@
 // regional setting, every way a box's text can change reaching the results, what screen readers say
 // for a result, and the overflow message with its tooltip as the pointer rests on it.
 #include "window_fixture.h"
+#include "worked_plans.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -116,16 +117,11 @@ private slots:
         QTest::addColumn<QString>("years");
         QTest::addColumn<QString>("finalAmount");
         QTest::addColumn<QString>("interest");
-        auto row = [](const char* name, QString capital, QString rate, QString payment, QString years,
-                      QString finalAmount, QString interest) {
-            QTest::newRow(name) << capital << rate << payment << years << finalAmount << interest;
-        };
-        row("one year", "100", "12", "10", "1", "250.7758", "20.7758");
-        row("two years", "100", "6", "10", "2", "378.3071", "28.3071");
-        row("zero rate", "100", "0", "10", "1", "230", "0");
-        row("zero years", "100", "12", "10", "0", "110", "0");
-        row("negative years", "100", "12", "10", "-1", "110", "0");
-        row("comma ends the rate", "100", "12,5", "10", "1", "250.7758", "20.7758");
+        for (const WorkedPlan& plan : kWorkedPlans) {
+            QTest::newRow(plan.name) << QString::fromUtf8(plan.capital) << QString::fromUtf8(plan.rate)
+                                     << QString::fromUtf8(plan.payment) << QString::fromUtf8(plan.years)
+                                     << QString::fromUtf8(plan.finalAmount) << QString::fromUtf8(plan.interest);
+        }
     }
 
     void workedResults() {

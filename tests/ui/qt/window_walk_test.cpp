@@ -2,6 +2,7 @@
 // sees it: each control's place, font, text, colours, alignment and wrapping, each window's own values,
 // and the tab chain walked with the Tab key. The description itself is checked against the tables
 // elsewhere; here a value the Qt front end drops or changes fails.
+#include "behaviour/fed_box.h"
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/frame_caption.h"

@@ -12,30 +12,58 @@
 #include "forms/units.h"
 #include "win32/program_resources.h"
 #include "window_fixture.h"
+#include "worked_plans.h"
 
 #include <commctrl.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
 struct WorkedCase {
-    const char* name;
-    const wchar_t* capital;
-    const wchar_t* rate;
-    const wchar_t* payment;
-    const wchar_t* years;
-    const wchar_t* finalAmount;  // with a period; the French rows take a comma
-    const wchar_t* interest;
+    std::string name;
+    std::wstring capital;
+    std::wstring rate;
+    std::wstring payment;
+    std::wstring years;
+    std::wstring finalAmount;  // with a period; the French rows take a comma
+    std::wstring interest;
 };
 
 void PrintTo(const WorkedCase& c, std::ostream* out) { *out << c.name; }
+
+// The shared plans' figures are ASCII: widened character by character, not through the conversion the
+// windows use.
+std::wstring Widened(const char* ascii) { return std::wstring(ascii, ascii + std::strlen(ascii)); }
+
+// The plans every layer is checked with, and the texts that only reach a box through the system's
+// UTF-16.
+std::vector<WorkedCase> WorkedCases() {
+    std::vector<WorkedCase> cases;
+    for (const WorkedPlan& plan : kWorkedPlans) {
+        cases.push_back({plan.name, Widened(plan.capital), Widened(plan.rate), Widened(plan.payment),
+                         Widened(plan.years), Widened(plan.finalAmount), Widened(plan.interest)});
+    }
+    cases.insert(cases.end(), {// A lone surrogate ends the number as any other character would.
+                               WorkedCase{"LoneSurrogate",
+                                          L"100\xD800"
+                                          L"9",
+                                          L"12", L"10", L"1", L"250.7758", L"20.7758"},
+                               WorkedCase{"FullWidthDigitsAreNoDigits", L"\xFF11\xFF12", L"0", L"0", L"0", L"0", L"0"},
+                               WorkedCase{"NoBreakSpaceEnds",
+                                          L"1\x00A0"
+                                          L"5",
+                                          L"0", L"0", L"0", L"1", L"0"}});
+    return cases;
+}
 
 std::wstring WithSeparator(std::wstring text, const std::string& separator) {
     const std::size_t at = text.find(L'.');
@@ -88,30 +116,13 @@ TEST_P(Win32WorkedResults, TypedFiguresGiveTheResultTexts) {
     EXPECT_EQ(Shown("Label10"), WithSeparator(c.interest, separator_));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Plans, Win32WorkedResults,
-    testing::Combine(
-        testing::Values(WorkedCase{"OneYear", L"100", L"12", L"10", L"1", L"250.7758", L"20.7758"},
-                        WorkedCase{"TwoYears", L"100", L"6", L"10", L"2", L"378.3071", L"28.3071"},
-                        WorkedCase{"ZeroRate", L"100", L"0", L"10", L"1", L"230", L"0"},
-                        WorkedCase{"ZeroYears", L"100", L"12", L"10", L"0", L"110", L"0"},
-                        WorkedCase{"NegativeYears", L"100", L"12", L"10", L"-1", L"110", L"0"},
-                        WorkedCase{"NothingTyped", L"", L"", L"", L"", L"0", L"0"},
-                        WorkedCase{"CommaEndsTheRate", L"100", L"12,5", L"10", L"1", L"250.7758", L"20.7758"},
-                        // A lone surrogate ends the number as any other character would.
-                        WorkedCase{"LoneSurrogate",
-                                   L"100\xD800"
-                                   L"9",
-                                   L"12", L"10", L"1", L"250.7758", L"20.7758"},
-                        WorkedCase{"FullWidthDigitsAreNoDigits", L"\xFF11\xFF12", L"0", L"0", L"0", L"0", L"0"},
-                        WorkedCase{"NoBreakSpaceEnds",
-                                   L"1\x00A0"
-                                   L"5",
-                                   L"0", L"0", L"0", L"1", L"0"}),
-        testing::Values(std::string("."), std::string(","))),
-    [](const testing::TestParamInfo<std::tuple<WorkedCase, std::string>>& row) {
-        return std::string(std::get<0>(row.param).name) + (std::get<1>(row.param)[0] == ',' ? "French" : "English");
-    });
+INSTANTIATE_TEST_SUITE_P(Plans, Win32WorkedResults,
+                         testing::Combine(testing::ValuesIn(WorkedCases()),
+                                          testing::Values(std::string("."), std::string(","))),
+                         [](const testing::TestParamInfo<std::tuple<WorkedCase, std::string>>& row) {
+                             return std::get<0>(row.param).name +
+                                    (std::get<1>(row.param)[0] == ',' ? "French" : "English");
+                         });
 
 class Win32Form1 : public Form1Fixture {};
 

@@ -48,6 +48,25 @@ struct Scheme {
 
 void PrintTo(const Scheme& scheme, std::ostream* out) { *out << scheme.name; }
 
+// Each system colour of the descriptions as the user's settings have it under its Windows name: typed
+// here apart from the program's own mapping (system_scheme.cpp), since whether the windows take the
+// colour of the right name is what these tests check.
+COLORREF SystemColorRef(SystemColour colour) {
+    switch (colour) {
+    case SystemColour::Window:
+        return GetSysColor(COLOR_WINDOW);
+    case SystemColour::WindowText:
+        return GetSysColor(COLOR_WINDOWTEXT);
+    case SystemColour::ButtonFace:
+        return GetSysColor(COLOR_BTNFACE);
+    case SystemColour::ButtonText:
+        return GetSysColor(COLOR_BTNTEXT);
+    case SystemColour::HotLight:
+        return GetSysColor(COLOR_HOTLIGHT);
+    }
+    return CLR_INVALID;
+}
+
 // Windows' own "High Contrast Black" and "High Contrast White" themes, and a dark scheme of the kind
 // users set up without high contrast: light text on near-black windows, the described peach and orange
 // kept.
@@ -315,7 +334,7 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
         if (scheme.highContrast) {
             EXPECT_EQ(Hex(background), Hex(GetSysColor(COLOR_BTNFACE))) << description->name;
         } else if (const auto* named = std::get_if<SystemColour>(&description->background)) {
-            EXPECT_EQ(Hex(background), Hex(ToColorRef(*named))) << description->name;
+            EXPECT_EQ(Hex(background), Hex(SystemColorRef(*named))) << description->name;
         }
         for (const ControlDescription& control : description->controls) {
             HWND handle = controls->Handle(control.name);
@@ -394,7 +413,7 @@ TEST_P(Win32Colours, EveryTextReadsAgainstItsBackground) {
                 EXPECT_EQ(systemTexts.count(measured.ink), 1u)
                     << description->name << "." << control.name << ": ink " << Hex(measured.ink);
             } else if (const auto* named = std::get_if<SystemColour>(&control.backColour)) {
-                EXPECT_EQ(Hex(measured.back), Hex(ToColorRef(*named))) << description->name << "." << control.name;
+                EXPECT_EQ(Hex(measured.back), Hex(SystemColorRef(*named))) << description->name << "." << control.name;
             } else if (const auto* fixed = std::get_if<Rgb>(&control.backColour)) {
                 // A fixed colour stays as described.
                 const COLORREF described = RGB(fixed->red, fixed->green, fixed->blue);

@@ -8,7 +8,6 @@
 
 #include "behaviour/clock.h"
 #include "driven_clock.h"
-#include "forms/colour.h"
 #include "win32/address_opener.h"
 #include "win32/device_context.h"
 #include "win32/form1_window.h"
@@ -34,26 +33,6 @@ struct OpenerCall {
     std::wstring file;  // the URI
     std::wstring folder;
 };
-
-// A fixed colour as it is, a system colour as the user's settings have it under that name.
-inline COLORREF ToColorRef(const Colour& colour) {
-    if (const Rgb* rgb = std::get_if<Rgb>(&colour)) {
-        return RGB(rgb->red, rgb->green, rgb->blue);
-    }
-    switch (std::get<SystemColour>(colour)) {
-    case SystemColour::Window:
-        return GetSysColor(COLOR_WINDOW);
-    case SystemColour::WindowText:
-        return GetSysColor(COLOR_WINDOWTEXT);
-    case SystemColour::ButtonFace:
-        return GetSysColor(COLOR_BTNFACE);
-    case SystemColour::ButtonText:
-        return GetSysColor(COLOR_BTNTEXT);
-    case SystemColour::HotLight:
-        return GetSysColor(COLOR_HOTLIGHT);
-    }
-    return CLR_INVALID;
-}
 
 // Handles what is waiting, a few rounds, so that posted messages and paints are through.
 inline void Pump() {
