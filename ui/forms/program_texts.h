@@ -13,6 +13,10 @@ inline constexpr std::string_view kOverflowTip =
 // The progress bar's resolution.
 inline constexpr int kProgressSteps = 1000;
 
+// What screen readers are told when a long calculation has been stopped by "Annuler", Escape or the
+// progress window's close box.
+inline constexpr std::string_view kRunCancelledText = "Calcul annulé";
+
 // Told the user when one of the program's windows cannot be made; the program ends then.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";
 

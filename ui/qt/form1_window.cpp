@@ -5,6 +5,7 @@
 #include "qt/about_window.h"
 #include "qt/native_text.h"
 #include "qt/progress_window.h"
+#include "qt/spoken_notice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -70,6 +71,13 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     // The tip is the result's description while it shows.
     QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+void Form1Window::Announce(std::string_view text) {
+    if (!notice_) {
+        notice_ = new SpokenNotice(*this);
+    }
+    notice_->Say(ToQString(text));
 }
 
 bool Form1Window::ShowProgress() {

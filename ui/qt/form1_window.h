@@ -13,6 +13,7 @@
 
 class AboutWindow;
 class ProgressWindow;
+class SpokenNotice;
 
 // The main window drawn with Qt: its controls come from Form1Description(), its events go by role to
 // Form1, which holds everything the window does, and it does what Form1 asks of a front end.
@@ -38,6 +39,7 @@ private:
     // What Form1 asks of the window.
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
+    void Announce(std::string_view text) override;
     bool ShowProgress() override;
     void SetProgress(int value) override;
     void CloseProgress() override;
@@ -54,4 +56,6 @@ private:
     std::unique_ptr<AboutWindow> about_;
     // Owned by this window, its Qt parent; seen here while a run lasts.
     QPointer<ProgressWindow> progress_;
+    // Owned by this window, its Qt parent; made the first time there is something to say.
+    SpokenNotice* notice_ = nullptr;
 };

@@ -117,6 +117,8 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void Form1Window::Announce(std::string_view) {}
+
 bool Form1Window::ShowProgress() {
     // Disabled while its progress window shows, so that the progress window is modal to it alone.
     EnableWindow(hwnd_, FALSE);

@@ -42,6 +42,7 @@ private:
     // What Form1 asks of the window.
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
+    void Announce(std::string_view text) override;
     bool ShowProgress() override;
     void SetProgress(int value) override;
     void CloseProgress() override;
