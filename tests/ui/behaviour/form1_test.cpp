@@ -34,8 +34,8 @@ struct Plan {
 constexpr Plan kWorkedPlan{"100", "12", "10", "1"};
 // 262145 years are 3 145 740 monthly steps: three slices of 2^20 and 12 steps more, so that the behaviour
 // hears from the calculation three times, at 1048576, 2097152 and 3145728 steps done: 33, 66 and 99
-// percent, shown as 330, 660 and 990 of the bar's thousand steps. A tiny rate and a payment keep the balance changing
-// at every step, so that no step ends the run early; it takes a few milliseconds.
+// percent, shown as 330, 660 and 990 of the bar's thousand steps. A tiny rate and a payment keep the
+// balance changing at every step, so that no step ends the run early; it takes a few milliseconds.
 constexpr Plan kLongPlan{"0", "0.0012", "1", "262145"};
 constexpr const char* kLongFinalAmount = "22236851.0764";
 constexpr const char* kLongInterest = "19091110.0764";
