@@ -152,8 +152,10 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
         }
         // What screen readers hear of it where the system would say otherwise; an entry box is named by
         // the label made right before it, by the system itself. Without it the control works all the same.
+        // The button that calculates has the focus when the results come, and carries what the program
+        // tells screen readers of them as its description (Form1Window::Announce).
         const std::wstring name = ToWide(AccessibleName(description, *control));
-        if (control->kind != ControlKind::EntryBox && name != text) {
+        if (control->kind != ControlKind::EntryBox && (name != text || control->role == ControlRole::Calculate)) {
             AccessibleControl::Serve(
                 handle, {.name = name,
                          .role = control->kind == ControlKind::ProgressBar   ? ROLE_SYSTEM_PROGRESSBAR
@@ -161,7 +163,8 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int 
                                                                              : 0,
                          .valueIsText = control->kind == ControlKind::Label && !control->namedBy.empty(),
                          .defaultAction =
-                             control->role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
+                             control->role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring(),
+                         .description = {}});
         }
         controls_.push_back(std::move(built));
     }

@@ -62,5 +62,7 @@ private:
     std::unique_ptr<AboutWindow> goneAbout_;
     std::unique_ptr<ProgressWindow> progress_;
     HWND tooltip_ = nullptr;
+    // The control whose description tells screen readers the last calculation, until the results change.
+    HWND announcedOn_ = nullptr;
     std::vector<ControlRole> tipped_;  // the controls the tooltip knows
 };
