@@ -4,6 +4,8 @@
 // appears, on the focused button, without the focus moving; an edit and each key typed tell nothing;
 // the overflow's explanation is the result's description.
 #include "forms/program_texts.h"
+#include "forms/progress_description.h"
+#include "win32/built_window.h"
 #include "win32/native_text.h"
 #include "window_fixture.h"
 
@@ -29,6 +31,39 @@ struct Heard {
     std::wstring value;
     bool focused = false;
 };
+
+// What a screen reader reads of a window as a whole: its client object's name, role and description.
+struct Window {
+    std::wstring name;
+    LONG role = 0;
+    std::wstring description;
+};
+
+Window ReadWindow(HWND window) {
+    Window read;
+    IAccessible* accessible = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&accessible)))) {
+        return read;
+    }
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    if (accessible->get_accName(self, &text) == S_OK) {
+        read.name = Taken(text);
+    }
+    VARIANT role{};
+    if (SUCCEEDED(accessible->get_accRole(self, &role)) && role.vt == VT_I4) {
+        read.role = role.lVal;
+    }
+    text = nullptr;
+    if (accessible->get_accDescription(self, &text) == S_OK) {
+        read.description = Taken(text);
+    }
+    accessible->Release();
+    return read;
+}
 
 // The events of this process that tell a screen reader a control's name, description or value has
 // changed, each read back as it comes.
@@ -205,10 +240,19 @@ TEST_F(Win32ScreenReader, OverflowIsToldWithItsExplanationWhichIsTheResultsDescr
     EXPECT_EQ(emptied[0].description, L"");
 }
 
-TEST_F(Win32ScreenReader, CancelledRunIsToldOnCalculer) {
+// The progress window opens as a dialog, named by its title, with its text as its description and the
+// focus on "Annuler": what a screen reader says of a dialog as it opens. Its end by Escape is told on
+// "Calculer".
+TEST_F(Win32ScreenReader, ProgressWindowIsReadAsItOpensAndItsCancelIsTold) {
     ASSERT_TRUE(listener_.Listening());
     EnterPlan(L"100", L"0", L"1", kEndlessYears);
-    WhenProgressShows watch([](HWND progress) {
+    Window read;
+    HWND focused = nullptr;
+    HWND annuler = nullptr;
+    WhenProgressShows watch([&](HWND progress) {
+        read = ReadWindow(progress);
+        focused = GetFocus();
+        annuler = GetDlgItem(progress, BuiltWindow::ControlId(ProgressDescription(), "Command1"));
         SetForegroundWindow(progress);
         Pump();
         PressKey(VK_ESCAPE);
@@ -218,6 +262,11 @@ TEST_F(Win32ScreenReader, CancelledRunIsToldOnCalculer) {
     Calculate();
     ASSERT_TRUE(watch.Ran());
     EXPECT_FALSE(watchdog.Fired());
+    EXPECT_EQ(read.name, L"Orvelin");
+    EXPECT_EQ(read.role, ROLE_SYSTEM_DIALOG);
+    EXPECT_EQ(read.description, L"Calcul en cours…");
+    EXPECT_NE(annuler, nullptr);
+    EXPECT_EQ(focused, annuler);
     const std::vector<Heard> onButton = On("Command1", EVENT_OBJECT_DESCRIPTIONCHANGE);
     ASSERT_EQ(onButton.size(), 1u);
     EXPECT_EQ(onButton[0].description, ToWide(kRunCancelledText));
