@@ -116,10 +116,10 @@ def run():
         check_said("the overflow", said, f"Capital plus intérêts disponibles {OVERFLOW_TEXT}", OVERFLOW_TIP)
 
         # At 0 % the billion years are a long run: its window read as it opens, then cancelled by Escape.
+        start = len(spoken())
         keys("shift+Tab", "shift+Tab", "shift+Tab", "ctrl+a")
         typed("0\t\t\t")
-        start = len(spoken())
-        wait_said("\"Calculer\" once more", lambda line: line.startswith("Calculer push button"), start - 1)
+        wait_said("\"Calculer\" once more", lambda line: line.startswith("Calculer push button"), start)
         start = len(spoken())
         keys("Return")
         said = wait_said("the progress window", lambda line: "dialog" in line, start)
