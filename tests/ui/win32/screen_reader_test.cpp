@@ -1,6 +1,6 @@
 // What a screen reader hears of a calculation through MSAA, listened to as one listens: a WinEvent hook
-// out of the program's context, whose events come in through this thread's messages, and each event's
-// accessible object read as it arrives, its name, description and value. A result is told when it
+// out of the program's context, in a thread of its own, and each event's accessible object read as it
+// arrives, its name, description and value. A result is told when it
 // appears, on the focused button, without the focus moving; an edit and each key typed tell nothing;
 // the overflow's explanation is the result's description.
 #include "forms/program_texts.h"
@@ -12,6 +12,8 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -66,43 +68,123 @@ Window ReadWindow(HWND window) {
 }
 
 // The events of this process that tell a screen reader a control's name, description or value has
-// changed, each read back as it comes.
+// changed, each read back as it comes, from a thread of its own, as a screen reader in its own process
+// reads them: out of the program's context, its accessible objects reached through COM from another
+// apartment, and the focus asked of the windows' thread. The windows' thread answers while it handles
+// its messages.
 class EventListener {
 public:
-    EventListener() {
-        current_ = this;
-        hook_ = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &EventListener::Hear,
-                                GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    explicit EventListener(DWORD windowsThread) : windowsThread_(windowsThread) {
+        // The fences go through a window of the windows' thread, as its controls' events do, and in order
+        // with them.
+        fenceWindow_ = CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                       GetModuleHandleW(nullptr), nullptr);
+        started_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+        thread_ = CreateThread(nullptr, 0, &EventListener::Listen, this, 0, &threadId_);
+        // Its first read, which starts what COM needs between apartments, is answered here.
+        const DWORD until = GetTickCount() + 30000;
+        while (thread_ && started_ && GetTickCount() < until &&
+               MsgWaitForMultipleObjects(1, &started_, FALSE, 100, QS_ALLINPUT) != WAIT_OBJECT_0) {
+            PumpMessages();
+        }
     }
     ~EventListener() {
-        if (hook_) {
-            UnhookWinEvent(hook_);
+        if (thread_) {
+            PostThreadMessageW(threadId_, WM_QUIT, 0, 0);
+            // Its last reads may still wait for this thread's answers.
+            while (MsgWaitForMultipleObjects(1, &thread_, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+                PumpMessages();
+            }
+            CloseHandle(thread_);
         }
-        current_ = nullptr;
+        if (started_) {
+            CloseHandle(started_);
+        }
+        if (fenceWindow_) {
+            DestroyWindow(fenceWindow_);
+        }
     }
     EventListener(const EventListener&) = delete;
     EventListener& operator=(const EventListener&) = delete;
 
-    bool Listening() const { return hook_ != nullptr; }
-    // What has come, once the events waiting are through.
-    const std::vector<Heard>& Events() {
+    bool Listening() const { return listening_; }
+    // What has come so far, once the listener has read every event raised before this call: a fence
+    // event of its own is raised, and this thread handles its messages until the fence has come through
+    // and no read is under way. A read waits for this thread's answer, and COM hands the listener the
+    // events that come meanwhile, the fence among them, before the read is done.
+    std::vector<Heard> Events() {
         Pump();
+        const LONG fence = ++fences_;
+        NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, fenceWindow_, kFenceObject, fence);
+        const DWORD until = GetTickCount() + 10000;
+        while ((fenceSeen_ < fence || reading_ > 0) && GetTickCount() < until) {
+            PumpMessages();
+            Sleep(1);
+        }
+        EXPECT_TRUE(fenceSeen_ >= fence && reading_ == 0) << "the listener did not keep up within 10 s";
+        const std::lock_guard<std::mutex> lock(mutex_);
         return events_;
     }
     void Clear() {
-        Pump();
+        Events();
+        const std::lock_guard<std::mutex> lock(mutex_);
         events_.clear();
     }
 
 private:
+    // An object id of this test's own, which no window uses.
+    static constexpr LONG kFenceObject = 0x0F3E;
+
+    static DWORD WINAPI Listen(void* started) {
+        auto* listener = static_cast<EventListener*>(started);
+        CoInitialize(nullptr);
+        current_ = listener;
+        HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                             &EventListener::Hear, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+        IAccessible* first = nullptr;
+        if (SUCCEEDED(AccessibleObjectFromWindow(listener->fenceWindow_, static_cast<DWORD>(OBJID_CLIENT),
+                                                 __uuidof(IAccessible), reinterpret_cast<void**>(&first)))) {
+            VARIANT self{};
+            self.vt = VT_I4;
+            self.lVal = CHILDID_SELF;
+            VARIANT role{};
+            listener->listening_ = hook != nullptr && SUCCEEDED(first->get_accRole(self, &role));
+            first->Release();
+        }
+        MSG message{};
+        // The thread's queue, made by the first look at it, before the listener is said to be started.
+        PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE);
+        SetEvent(listener->started_);
+        while (hook && GetMessageW(&message, nullptr, 0, 0) > 0) {
+            DispatchMessageW(&message);
+        }
+        if (hook) {
+            UnhookWinEvent(hook);
+        }
+        current_ = nullptr;
+        CoUninitialize();
+        return 0;
+    }
+
     static void CALLBACK Hear(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
-        if (!current_ || object != OBJID_CLIENT) {
+        EventListener* listener = current_;
+        if (!listener) {
             return;
         }
+        if (object == kFenceObject) {
+            listener->fenceSeen_ = child;
+            return;
+        }
+        if (object != OBJID_CLIENT) {
+            return;
+        }
+        ++listener->reading_;
         Heard heard;
         heard.event = event;
         heard.control = window;
-        heard.focused = GetFocus() == window;
+        GUITHREADINFO focus{};
+        focus.cbSize = sizeof focus;
+        heard.focused = GetGUIThreadInfo(listener->windowsThread_, &focus) && focus.hwndFocus == window;
         IAccessible* accessible = nullptr;
         VARIANT self{};
         if (SUCCEEDED(AccessibleObjectFromEvent(window, static_cast<DWORD>(object), static_cast<DWORD>(child),
@@ -122,12 +204,25 @@ private:
             }
             accessible->Release();
         }
-        current_->events_.push_back(std::move(heard));
+        {
+            const std::lock_guard<std::mutex> lock(listener->mutex_);
+            listener->events_.push_back(std::move(heard));
+        }
+        --listener->reading_;
     }
 
-    HWINEVENTHOOK hook_ = nullptr;
+    DWORD windowsThread_;
+    HWND fenceWindow_ = nullptr;
+    HANDLE started_ = nullptr;
+    HANDLE thread_ = nullptr;
+    DWORD threadId_ = 0;
+    std::atomic<bool> listening_{false};
+    std::atomic<LONG> fenceSeen_{0};
+    std::atomic<int> reading_{0};
+    LONG fences_ = 0;
+    std::mutex mutex_;
     std::vector<Heard> events_;
-    static inline EventListener* current_ = nullptr;
+    static inline std::atomic<EventListener*> current_{nullptr};
 };
 
 // The results' captions as the window shows them.
@@ -171,7 +266,7 @@ protected:
         return found;
     }
 
-    EventListener listener_;
+    EventListener listener_{GetCurrentThreadId()};
     std::vector<Heard> made_;
 };
 
