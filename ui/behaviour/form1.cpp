@@ -82,10 +82,12 @@ void Form1::Command1_Click() {
     bool progressShown = false;
     bool endAsked = false;
     int moves = -1;
+    auto moved = start;
     // A short plan runs straight through; a long one shows how far it has got once the quiet time is over.
     const bool completed = plan_.CalculatePlan([&](double fraction) {
+        const auto now = clock_.Now();
         if (!progressShown) {
-            if (clock_.Now() - start < kQuietTime) {
+            if (now - start < kQuietTime) {
                 return true;
             }
             // A run that can neither be seen nor cancelled is not let go on: it stops as a cancelled one.
@@ -94,8 +96,10 @@ void Form1::Command1_Click() {
             }
             progressShown = true;
         }
-        if (const int reached = static_cast<int>(fraction * kProgressMoves); reached != moves) {
+        const int reached = static_cast<int>(fraction * kProgressMoves);
+        if (reached != moves && (moves < 0 || now - moved >= kProgressInterval)) {
             moves = reached;
+            moved = now;
             frontEnd_.SetProgress(moves * (kProgressSteps / kProgressMoves));
         }
         // The program is ending: the run stops, and the program's own loop ends it.

@@ -22,9 +22,12 @@
 // A long calculation stays quiet this long; then the progress window, modal to the main window only,
 // shows how far it has got and lets events through, so that it can be cancelled.
 inline constexpr std::chrono::milliseconds kQuietTime{500};
-// The progress bar moves by whole percents: a screen reader that follows the bar hears a hundred changes
-// in a run at most, and keeps up with them, where every one of its kProgressSteps would drown it.
+// The progress bar moves by whole percents, and a quarter of a second apart at least: a screen reader
+// that follows the bar is told each move, where every one of its kProgressSteps would drown it. Orca
+// queues each of them, and with more than fifty waiting it drops what the main window's return has it
+// say, the announcement of the results among it.
 inline constexpr int kProgressMoves = 100;
+inline constexpr std::chrono::milliseconds kProgressInterval{250};
 
 class Form1 {
 public:

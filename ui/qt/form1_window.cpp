@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -77,7 +78,23 @@ void Form1Window::Announce(std::string_view text) {
     if (!notice_) {
         notice_ = new SpokenNotice(*this);
     }
+    // After a long run the window is active again only once the window system has handed it back the
+    // keyboard, and a screen reader then says the window and its focused control, cutting short what it
+    // was saying: the notice waits for that, so that it is said last and in full.
+    if (!isActiveWindow() && progressClosing_) {
+        pendingNotice_ = ToQString(text);
+        // Said all the same if the window system never hands the keyboard back.
+        QTimer::singleShot(1000, this, [this] { SayPendingNotice(); });
+        return;
+    }
     notice_->Say(ToQString(text));
+}
+
+void Form1Window::SayPendingNotice() {
+    progressClosing_ = false;
+    if (!pendingNotice_.isEmpty()) {
+        notice_->Say(std::exchange(pendingNotice_, QString()));
+    }
 }
 
 bool Form1Window::ShowProgress() {
@@ -102,6 +119,7 @@ void Form1Window::CloseProgress() {
     // The activation comes back here, and with it the focus to the control that had it.
     if (active && isVisible()) {
         activateWindow();
+        progressClosing_ = true;
     }
 }
 
@@ -151,12 +169,16 @@ void Form1Window::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1Window::event(QEvent* event) {
-    // Nothing of the window is touched after QWidget::event but on a change of the scheme: the window
-    // may have been deleted there.
+    // Nothing of the window is touched after QWidget::event but on a change of the scheme or an
+    // activation: the window may have been deleted there.
     const bool schemeChanged = BuiltWindow::ChangesScheme(*event);
+    const bool activated = event->type() == QEvent::WindowActivate;
     const bool handled = QWidget::event(event);
     if (schemeChanged) {
         controls_.FollowScheme();
+    }
+    if (activated) {
+        SayPendingNotice();
     }
     return handled;
 }

@@ -7,6 +7,7 @@
 #include "qt/built_window.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -48,6 +49,8 @@ private:
     void CloseMainWindow() override;
     bool CreateAbout() override;
     void RaiseAbout() override;
+    // The notice that waited for this window's activation after a long run.
+    void SayPendingNotice();
 
     BuiltWindow controls_;
     AddressOpener addressOpener_;
@@ -58,4 +61,7 @@ private:
     QPointer<ProgressWindow> progress_;
     // Owned by this window, its Qt parent; made the first time there is something to say.
     SpokenNotice* notice_ = nullptr;
+    // What is to be said once this window is active again after a long run, and whether it is awaited.
+    QString pendingNotice_;
+    bool progressClosing_ = false;
 };

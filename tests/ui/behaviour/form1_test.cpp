@@ -310,6 +310,16 @@ TEST_F(Form1Test, ProgressMovesAHundredTimesAtMost) {
     }
 }
 
+// Slices a tenth of a second apart: the bar moves once the quarter of a second since its last move is
+// over, at the third slice after it, 150 slices giving 150 / 3 = 50 moves after the first.
+TEST_F(Form1Test, ProgressMovesAQuarterOfASecondApartAtLeast) {
+    Enter({"0", "0", "1", "13107200"});
+    clock_.SetStep(100ms);
+    Calculate();
+    EXPECT_LE(frontEnd_.ProgressValues().size(), 51u);
+    EXPECT_GE(frontEnd_.ProgressValues().size(), 45u);
+}
+
 // How a run is stopped from inside it: "Annuler", Escape or the progress window's close box, or the
 // program asked to end (by the system, or after a window that could not be made).
 enum class Stop { Cancel, EndAsked };

@@ -132,6 +132,25 @@ def run():
         check_said("the cancel", said, RUN_CANCELLED)
         wait_said("\"Calculer\" with the focus again", lambda line: line.startswith("Calculer push button"), start)
 
+        # Two hundred million years, a run of a few seconds: its window, then its results, said once the main
+        # window is back, after its focused button, so that the window's return does not cut them short.
+        # At 0 % the plan pays in twelve times a year and once more at the start, as 100 + 13 × 10 = 230
+        # for one year: 100 + 10 × (12 × 200 000 000 + 1).
+        start = len(spoken())
+        keys("shift+Tab", "ctrl+a")
+        typed("200000000\t")
+        wait_said("\"Calculer\" before the long run", lambda line: line.startswith("Calculer push button"), start)
+        start = len(spoken())
+        keys("Return")
+        wait_said("the progress window of the long run", lambda line: "dialog" in line, start)
+        said = wait_said("the long run's results", lambda line: line.startswith("notification"), start, 60)
+        check_said("the long run's results", said, "Capital plus intérêts disponibles 24000000110",
+                   "Montant des intérêts 0")
+        after = spoken()[start:]
+        if said is not None and any(line.startswith("Calculer push button")
+                                    for line in after[after.index(said) + 1:]):
+            fail(f"the main window's return was said after the long run's results: {after!r}")
+
         # "A Propos", then the address, tabbed to in the About window: a link.
         start = len(spoken())
         for _ in range(8):
@@ -157,6 +176,6 @@ def run():
 
 run()
 if failures:
-    print(f"{len(failures)} failure(s)")
+    print(f"{len(failures)} failure(s); Orca said {spoken()!r}")
     sys.exit(1)
 print("Orca said every window as expected")
