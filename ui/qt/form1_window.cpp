@@ -80,7 +80,7 @@ void Form1Window::Announce(std::string_view text) {
     }
     // After a long run the window is active again only once the window system has handed it back the
     // keyboard, and a screen reader then says the window and its focused control, cutting short what it
-    // was saying: the notice waits for that, so that it is said last and in full.
+    // was saying: the notice waits for both, so that it is said last and in full.
     if (!isActiveWindow() && progressClosing_) {
         pendingNotice_ = ToQString(text);
         // Said all the same if the window system never hands the keyboard back.
@@ -177,8 +177,10 @@ bool Form1Window::event(QEvent* event) {
     if (schemeChanged) {
         controls_.FollowScheme();
     }
-    if (activated) {
-        SayPendingNotice();
+    // Once Qt has given the focus back to its control too, which it does right after this event: a
+    // screen reader says the focused control as it comes, cutting short what it was saying.
+    if (activated && !pendingNotice_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { SayPendingNotice(); });
     }
     return handled;
 }

@@ -67,6 +67,16 @@ def check_said(what, line, *parts):
         print(f"{what}: Orca said {line!r}", flush=True)
 
 
+def check_said_last(what, said, since):
+    """The main window's return, its focused "Calculer", was said before `said`, not after it: Orca cuts
+    short what it is saying when the focus moves."""
+    wait_said("\"Calculer\" with the focus again", lambda line: line.startswith("Calculer push button"), since)
+    time.sleep(1)
+    after = spoken()[since:]
+    if said is not None and any(line.startswith("Calculer push button") for line in after[after.index(said) + 1:]):
+        fail(f"the main window's return was said after {what}: {after!r}")
+
+
 def run():
     orca_ready = wait_said("that it runs", lambda line: "Screen reader on" in line, 0, 30)
     if orca_ready is None:
@@ -130,7 +140,7 @@ def run():
         keys("Escape")
         said = wait_said("the cancel", lambda line: line.startswith("notification"), start)
         check_said("the cancel", said, RUN_CANCELLED)
-        wait_said("\"Calculer\" with the focus again", lambda line: line.startswith("Calculer push button"), start)
+        check_said_last("the cancel", said, start)
 
         # Two hundred million years, a run of a few seconds: its window, then its results, said once the main
         # window is back, after its focused button, so that the window's return does not cut them short.
@@ -146,10 +156,7 @@ def run():
         said = wait_said("the long run's results", lambda line: line.startswith("notification"), start, 60)
         check_said("the long run's results", said, "Capital plus intérêts disponibles 24000000110",
                    "Montant des intérêts 0")
-        after = spoken()[start:]
-        if said is not None and any(line.startswith("Calculer push button")
-                                    for line in after[after.index(said) + 1:]):
-            fail(f"the main window's return was said after the long run's results: {after!r}")
+        check_said_last("the long run's results", said, start)
 
         # "A Propos", then the address, tabbed to in the About window: a link.
         start = len(spoken())
