@@ -91,6 +91,7 @@ void Form1Window::OnCreated() { form1_.Form_Load(); }
 
 void Form1Window::OnControl(const ControlDescription& control, int code) {
     if (control.kind == ControlKind::EntryBox && code == EN_CHANGE) {
+        ForgetAnnouncement();
         form1_.Text_Change(control.role, ToUtf8(WindowText(Controls().Handle(control.name))));
     } else if (control.role == ControlRole::Calculate && code == BN_CLICKED) {
         form1_.Command1_Click();
@@ -124,10 +125,7 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
     const bool changed = !HasWindowText(control, shown);
     OwnControls().SetText(control, shown);
     if (described->kind != ControlKind::EntryBox && changed) {
-        // What was told of the results goes with them.
-        if (announcedOn_) {
-            AccessibleControl::Describe(std::exchange(announcedOn_, nullptr), std::wstring(), false);
-        }
+        ForgetAnnouncement();
         // The figure is the result's value to screen readers: one that follows it is told it changed.
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     }
@@ -181,6 +179,14 @@ void Form1Window::Announce(std::string_view text) {
         return;
     }
     announcedOn_ = on;
+}
+
+void Form1Window::ForgetAnnouncement() {
+    // What was told of a calculation goes with its results, and with the next edit, which empties them or
+    // finds them empty after a cancel: a screen reader would say it again with the control's name.
+    if (announcedOn_) {
+        AccessibleControl::Describe(std::exchange(announcedOn_, nullptr), std::wstring(), false);
+    }
 }
 
 bool Form1Window::ShowProgress() {

@@ -52,6 +52,8 @@ private:
     bool CreateAbout() override;
     void RaiseAbout() override;
 
+    // The control told of the last calculation says it no more.
+    void ForgetAnnouncement();
     // The About window has gone: its object is kept until the next is made, as it may still be on the
     // way out of its own message handling.
     void AboutGone();

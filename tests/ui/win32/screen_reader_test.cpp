@@ -365,6 +365,9 @@ TEST_F(Win32ScreenReader, ProgressWindowIsReadAsItOpensAndItsCancelIsTold) {
     const std::vector<Heard> onButton = On("Command1", EVENT_OBJECT_DESCRIPTIONCHANGE);
     ASSERT_EQ(onButton.size(), 1u);
     EXPECT_EQ(onButton[0].description, ToWide(kRunCancelledText));
+    // The next edit, with both results empty already, takes it away: "Calculer" is not said with it again.
+    Type("Text4", L"1");
+    EXPECT_EQ(ReadWindow(Control("Command1")).description, L"");
 }
 
 }  // namespace
