@@ -18,7 +18,8 @@ fi
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
 # Wayland compositor with Qt's Wayland platform for the Wayland smoke test, the accessibility bus with
-# its Python bindings for the screen-reader test, and the checker of the shell scripts.
+# its Python bindings for the screen-reader tests, the screen reader Orca, and the checker of the shell
+# scripts.
 # shellcheck disable=SC2034 # read by tools/test.sh, tools/run.sh and tools/sanitize.sh, which source this file
 packages=(
     cmake ninja-build g++ python3
@@ -26,7 +27,7 @@ packages=(
     qt6-base-dev fonts-liberation xdg-utils qt6-translations-l10n
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     weston qt6-wayland
-    dbus at-spi2-core python3-gi gir1.2-atspi-2.0
+    dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca
     shellcheck
 )
 

@@ -5,7 +5,9 @@
 // SavingsPlan::CalculatePlan -> the two result texts -> Label7 and Label10, set through the front end by
 // role. A long calculation stays quiet for kQuietTime, then shows the progress window, modal to the main
 // window only, and lets events through between its slices: the About window stays usable, and
-// "Annuler", Escape, the progress window's close box or closing the main window end the run.
+// "Annuler", Escape, the progress window's close box or closing the main window end the run. The end of
+// every calculation is told to screen readers (FrontEnd::Announce): both results with their captions, or
+// the overflow with its explanation, or that the run was cancelled.
 
 #include "behaviour/clock.h"
 #include "behaviour/front_end.h"
@@ -13,12 +15,19 @@
 #include "forms/control_role.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
 // A long calculation stays quiet this long; then the progress window, modal to the main window only,
 // shows how far it has got and lets events through, so that it can be cancelled.
 inline constexpr std::chrono::milliseconds kQuietTime{500};
+// The progress bar moves by whole percents, and a quarter of a second apart at least: a screen reader
+// that follows the bar is told each move, where every one of its kProgressSteps would drown it. Orca
+// queues each of them, and with more than fifty waiting it drops what the main window's return has it
+// say, the announcement of the results among it.
+inline constexpr int kProgressMoves = 100;
+inline constexpr std::chrono::milliseconds kProgressInterval{250};
 
 class Form1 {
 public:
@@ -50,7 +59,14 @@ public:
     const SavingsPlan& Plan() const { return plan_; }
 
 private:
+    // Both results and the final amount's tip as the plan has them. A control is set only when what it
+    // shows changes: each change is an event for screen readers, and an edit empties results that are
+    // most often empty already.
     void ShowResults();
+    void Show(ControlRole role, std::optional<std::string>& shown, std::string_view text, bool tip);
+    // The results as screen readers are told them: each one shown with its caption, the overflow with
+    // its explanation.
+    std::string SpokenResults() const;
 
     FrontEnd& frontEnd_;
     const Clock& clock_;
@@ -59,4 +75,8 @@ private:
     bool cancelled_ = false;
     bool closing_ = false;
     bool aboutOpen_ = false;
+    // What the results and the tip show, once set: nothing before Form_Load has set them.
+    std::optional<std::string> finalAmountShown_;
+    std::optional<std::string> interestShown_;
+    std::optional<std::string> tipShown_;
 };

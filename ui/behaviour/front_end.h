@@ -28,14 +28,19 @@ public:
     // The main window's control of that role shows this text: an entry box (which reports the change as
     // typing does) or a result.
     virtual void SetText(ControlRole role, std::string_view text) = 0;
-    // The tooltip of the main window's control of that role; empty: none.
+    // The tooltip of the main window's control of that role; empty: none. It is the control's description
+    // for screen readers too.
     virtual void SetTip(ControlRole role, std::string_view tip) = 0;
+    // Screen readers say this text now, whatever has the focus, which stays where it is: the results of
+    // "Calculer" appear in labels that never take the focus, and a screen reader speaks only what happens
+    // to the focused control.
+    virtual void Announce(std::string_view text) = 0;
 
     // The progress window of a long calculation, over the main window, which takes no input of the user's
     // until CloseProgress while the other windows stay usable. False when it could not be made: then
     // nothing has changed and the main window takes input as before.
     virtual bool ShowProgress() = 0;
-    // From 0 to kProgressSteps.
+    // From 0 to kProgressSteps, only when it changes.
     virtual void SetProgress(int value) = 0;
     // The progress window gone and the main window taking input again, active when the progress window
     // was.

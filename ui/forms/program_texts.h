@@ -13,6 +13,10 @@ inline constexpr std::string_view kOverflowTip =
     "Le résultat dépasse les montants que le programme sait calculer\u00a0: corrigez un chiffre puis "
     "cliquez à nouveau sur «\u00a0Calculer\u00a0».";
 
+// What screen readers are told when a long calculation has been stopped by "Annuler", Escape or the
+// progress window's close box.
+inline constexpr std::string_view kRunCancelledText = "Calcul annulé";
+
 // Told the user when the main window cannot be made; the program ends then, with kUnbuiltWindowStatus.
 inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvrir sa fenêtre.";
 inline constexpr int kUnbuiltWindowStatus = 1;

@@ -22,6 +22,9 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("AboutWindow") || className == QLatin1String("ProgressWindow")) {
         return new QAccessibleWidget(widget, QAccessible::Dialog);
     }
+    if (className == QLatin1String("SpokenNotice")) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
     if (className == QLatin1String("ClickableLabel")) {
         return new AccessibleLink(static_cast<ClickableLabel*>(widget));
     }

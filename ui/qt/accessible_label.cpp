@@ -1,6 +1,41 @@
 #include "qt/accessible_label.h"
 
 #include <QLabel>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace {
+
+// The label's text laid out in its font as the label draws it: wrapped or not, aligned in its contents.
+// Returns where the layout's top left corner is in the label. Screen readers place each character by
+// it: Orca's flat review reads a line of the window from the characters it finds on it, and takes a
+// label whose characters have no place for one without text.
+QPointF LayOut(const QLabel& label, QTextLayout& layout) {
+    QTextOption option(label.alignment());
+    option.setWrapMode(label.wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setText(label.text());
+    layout.setFont(label.font());
+    layout.setTextOption(option);
+    const int margin = label.margin();
+    const QRect room = label.contentsRect().adjusted(margin, margin, -margin, -margin);
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(room.width());
+        line.setPosition({0, height});
+        height += line.height();
+    }
+    layout.endLayout();
+    qreal top = room.top();
+    if (label.alignment() & Qt::AlignVCenter) {
+        top += (room.height() - height) / 2;
+    } else if (label.alignment() & Qt::AlignBottom) {
+        top += room.height() - height;
+    }
+    return {static_cast<qreal>(room.left()), top};
+}
+
+}  // namespace
 
 AccessibleLabel::AccessibleLabel(QLabel* label, QAccessible::Role role) : QAccessibleWidget(label, role) {}
 
@@ -53,9 +88,36 @@ QString AccessibleLabel::text(int startOffset, int endOffset) const {
 
 int AccessibleLabel::characterCount() const { return static_cast<int>(label()->text().size()); }
 
-QRect AccessibleLabel::characterRect(int) const { return {}; }
+QRect AccessibleLabel::characterRect(int offset) const {
+    if (offset < 0 || offset >= characterCount()) {
+        return {};
+    }
+    QTextLayout layout;
+    const QPointF origin = LayOut(*label(), layout);
+    const QTextLine line = layout.lineForTextPosition(offset);
+    if (!line.isValid()) {
+        return {};
+    }
+    const qreal from = line.cursorToX(offset);
+    const qreal to = line.cursorToX(offset + 1);
+    const QRectF place(origin.x() + qMin(from, to), origin.y() + line.y(), qAbs(to - from), line.height());
+    // In the screen's coordinates, as the interface has them.
+    return {label()->mapToGlobal(place.topLeft().toPoint()), place.size().toSize()};
+}
 
-int AccessibleLabel::offsetAtPoint(const QPoint&) const { return -1; }
+int AccessibleLabel::offsetAtPoint(const QPoint& point) const {
+    QTextLayout layout;
+    const QPointF at = QPointF(label()->mapFromGlobal(point)) - LayOut(*label(), layout);
+    for (int index = 0; index < layout.lineCount(); ++index) {
+        const QTextLine line = layout.lineAt(index);
+        const qreal left = line.cursorToX(line.textStart());
+        if (at.y() >= line.y() && at.y() < line.y() + line.height() && at.x() >= left &&
+            at.x() < left + line.naturalTextWidth()) {
+            return line.xToCursor(at.x(), QTextLine::CursorOnCharacter);
+        }
+    }
+    return -1;
+}
 
 void AccessibleLabel::scrollToSubstring(int, int) {}
 

@@ -7,6 +7,7 @@
 #include "qt/native_text.h"
 #include "qt/progress_window.h"
 #include "qt/push_button.h"
+#include "qt/spoken_notice.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -75,6 +77,29 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     QAccessible::updateAccessibility(&changed);
 }
 
+void Form1Window::Announce(std::string_view text) {
+    if (!notice_) {
+        notice_ = new SpokenNotice(*this);
+    }
+    // After a long run the window is active again only once the window system has handed it back the
+    // keyboard, and a screen reader then says the window and its focused control, cutting short what it
+    // was saying: the notice waits for both, so that it is said last and in full.
+    if (!isActiveWindow() && progressClosing_) {
+        pendingNotice_ = ToQString(text);
+        // Said all the same if the window system never hands the keyboard back.
+        QTimer::singleShot(1000, this, [this] { SayPendingNotice(); });
+        return;
+    }
+    notice_->Say(ToQString(text));
+}
+
+void Form1Window::SayPendingNotice() {
+    progressClosing_ = false;
+    if (!pendingNotice_.isEmpty()) {
+        notice_->Say(std::exchange(pendingNotice_, QString()));
+    }
+}
+
 bool Form1Window::ShowProgress() {
     // This window's input held back for the run by hand rather than by Qt's modality, which would also
     // drop the close that the window manager sends when the user closes this window during a run; and
@@ -106,6 +131,7 @@ void Form1Window::CloseProgress() {
     // The activation comes back here, and with it the focus to the control that had it.
     if (active && isVisible()) {
         activateWindow();
+        progressClosing_ = true;
     }
 }
 
@@ -172,12 +198,18 @@ void Form1Window::closeEvent(QCloseEvent* event) {
 }
 
 bool Form1Window::event(QEvent* event) {
-    // Nothing of the window is touched after QWidget::event but on a change of the scheme: the window
-    // may have been deleted there.
+    // Nothing of the window is touched after QWidget::event but on a change of the scheme or an
+    // activation: the window may have been deleted there.
     const bool schemeChanged = BuiltWindow::ChangesScheme(*event);
+    const bool activated = event->type() == QEvent::WindowActivate;
     const bool handled = QWidget::event(event);
     if (schemeChanged) {
         controls_.FollowScheme();
+    }
+    // Once Qt has given the focus back to its control too, which it does right after this event: a
+    // screen reader says the focused control as it comes, cutting short what it was saying.
+    if (activated && !pendingNotice_.isEmpty()) {
+        QTimer::singleShot(0, this, [this] { SayPendingNotice(); });
     }
     return handled;
 }

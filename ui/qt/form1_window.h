@@ -7,12 +7,14 @@
 #include "qt/built_window.h"
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
 
 class AboutWindow;
 class ProgressWindow;
+class SpokenNotice;
 
 // The main window drawn with Qt: its controls come from Form1Description(), its events go by role to
 // Form1, which holds everything the window does, and it does what Form1 asks of a front end.
@@ -38,6 +40,7 @@ private:
     // What Form1 asks of the window.
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
+    void Announce(std::string_view text) override;
     bool ShowProgress() override;
     void SetProgress(int value) override;
     void CloseProgress() override;
@@ -47,6 +50,8 @@ private:
     bool CreateAbout() override;
     void RaiseAbout() override;
     void TellUser(std::string_view text) override;
+    // The notice that waited for this window's activation after a long run.
+    void SayPendingNotice();
 
     BuiltWindow controls_;
     AddressOpener addressOpener_;
@@ -55,4 +60,9 @@ private:
     std::unique_ptr<AboutWindow> about_;
     // Owned by this window, its Qt parent; seen here while a run lasts.
     QPointer<ProgressWindow> progress_;
+    // Owned by this window, its Qt parent; made the first time there is something to say.
+    SpokenNotice* notice_ = nullptr;
+    // What is to be said once this window is active again after a long run, and whether it is awaited.
+    QString pendingNotice_;
+    bool progressClosing_ = false;
 };

@@ -16,6 +16,10 @@ using CreateStandard = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
 using ResultFromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
 using AllocString = BSTR(WINAPI*)(const OLECHAR*);
 
+// Asked of a served control, through its subclass: its facts as they are now. In the range Windows keeps
+// for a program's own messages, which no control of the system's uses.
+constexpr UINT kFactsAsked = WM_APP + 0x2A;
+
 bool IsSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 HRESULT Give(const std::wstring& text, BSTR* out) {
@@ -41,10 +45,29 @@ bool AccessibleControl::Serve(HWND control, Facts facts) {
     return true;
 }
 
+AccessibleControl::Facts* AccessibleControl::Current(HWND control) {
+    // Nothing (0) from a window that has gone, or that is not served and does not know the message.
+    return reinterpret_cast<Facts*>(SendMessageW(control, kFactsAsked, 0, 0));
+}
+
+bool AccessibleControl::Describe(HWND control, std::wstring description, bool told) {
+    Facts* facts = Current(control);
+    if (!facts) {
+        return false;
+    }
+    facts->description = std::move(description);
+    if (told) {
+        NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, control, OBJID_CLIENT, CHILDID_SELF);
+    }
+    return true;
+}
+
 LRESULT CALLBACK AccessibleControl::Subclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                              DWORD_PTR data) {
-    const auto* facts = reinterpret_cast<const Facts*>(data);
+    auto* facts = reinterpret_cast<Facts*>(data);
     switch (message) {
+    case kFactsAsked:
+        return reinterpret_cast<LRESULT>(facts);
     case WM_GETOBJECT:
         // The object id comes as a 32-bit value in a wider parameter.
         if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
@@ -158,6 +181,14 @@ HRESULT AccessibleControl::get_accValue(VARIANT child, BSTR* value) {
 }
 
 HRESULT AccessibleControl::get_accDescription(VARIANT child, BSTR* description) {
+    // As it is when asked, not as it was when the screen reader got this object.
+    if (const Facts* facts = IsSelf(child) ? Current(control_) : nullptr; facts && !facts->description.empty()) {
+        try {
+            return Give(facts->description, description);
+        } catch (...) {
+            return E_OUTOFMEMORY;
+        }
+    }
     return standard_->get_accDescription(child, description);
 }
 

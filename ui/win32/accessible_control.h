@@ -8,8 +8,9 @@
 
 // What screen readers are told of one control in place of what the system says of it: its name (a
 // progress bar has no text of its own to be named by, and a label's text may end in a blank kept for
-// its look), its role (the address is a link), a result's figure as its value, and for a link the
-// default action that opens it as a click does. The system's own accessible object of the control
+// its look), its role (the address is a link), a result's figure as its value, a description that
+// changes as the program runs (the overflow's explanation, what a calculation has told screen readers),
+// and for a link the default action that opens it as a click does. The system's own accessible object of the control
 // answers the rest: state, place, parent, focus.
 //
 // A COM object is destroyed only by its own Release, never through an interface pointer, and a COM
@@ -26,10 +27,14 @@ public:
         LONG role = 0;               // 0: the system's
         bool valueIsText = false;    // the control's text is its value, not its name
         std::wstring defaultAction;  // empty: the system's; else the control's parent is told of a click
+        std::wstring description;    // empty: the system's
     };
 
     // Tells screen readers these facts of the control for as long as it exists, through its WM_GETOBJECT.
     static bool Serve(HWND control, Facts facts);
+    // The served control's description from now on, and, when `told`, screen readers told that it
+    // changed. False for a control that is not served.
+    static bool Describe(HWND control, std::wstring description, bool told);
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override;
@@ -73,6 +78,8 @@ private:
     static LRESULT CALLBACK Subclass(HWND control, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,
                                      DWORD_PTR facts);
     static LRESULT Answer(HWND control, WPARAM wParam, const Facts& facts);
+    // The control's facts as they are now; nothing once it has gone.
+    static Facts* Current(HWND control);
 
     LONG references_ = 1;
     HWND control_;

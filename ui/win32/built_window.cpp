@@ -112,11 +112,13 @@ HWND CreateControl(const WindowDescription& description, const ControlDescriptio
 }
 
 // What screen readers hear of the control where the system would say otherwise; an entry box is named by
-// the label made right before it, by the system itself. Without it the control works all the same.
+// the label made right before it, by the system itself. Without it the control works all the same. The
+// button that calculates has the focus when the results come, and carries what the program tells screen
+// readers of them as its description (Form1Window::Announce).
 void ServeScreenReaders(const WindowDescription& description, const ControlDescription& control, HWND handle,
                         const std::wstring& text) {
     const std::wstring name = ToWide(AccessibleName(description, control));
-    if (control.kind == ControlKind::EntryBox || name == text) {
+    if (control.kind == ControlKind::EntryBox || (name == text && control.role != ControlRole::Calculate)) {
         return;
     }
     AccessibleControl::Serve(
@@ -126,7 +128,8 @@ void ServeScreenReaders(const WindowDescription& description, const ControlDescr
                  : control.role == ControlRole::MailAddress ? ROLE_SYSTEM_LINK
                                                             : 0,
          .valueIsText = control.kind == ControlKind::Label && !control.namedBy.empty(),
-         .defaultAction = control.role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring()});
+         .defaultAction = control.role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring(),
+         .description = {}});
 }
 
 }  // namespace

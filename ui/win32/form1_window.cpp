@@ -3,6 +3,8 @@
 #include "forms/form1_description.h"
 #include "forms/program_identity.h"
 #include "forms/units.h"
+#include "win32/accessible_control.h"
+#include "win32/library_function.h"
 #include "win32/message_loop.h"
 #include "win32/native_text.h"
 #include "win32/push_button.h"
@@ -27,6 +29,44 @@ int TipWidth(const std::vector<ControlRole>& tipped, int dpi) {
         }
     }
     return twips > 0 ? TwipsToPixels(twips, dpi) : -1;
+}
+
+// UI Automation's notification (Windows 10 1709 and later), looked up as the program runs so that it
+// still starts on Windows 7. The provider is passed as the IUnknown it starts with, and the enumerations
+// by value: NotificationKind_ActionCompleted, NotificationProcessing_ImportantMostRecent.
+using HostProviderFromHwnd = HRESULT(WINAPI*)(HWND, IUnknown**);
+using RaiseNotificationEvent = HRESULT(WINAPI*)(IUnknown*, int, int, BSTR, BSTR);
+using AllocString = BSTR(WINAPI*)(const OLECHAR*);
+using FreeString = void(WINAPI*)(BSTR);
+constexpr int kActionCompleted = 2;
+constexpr int kImportantMostRecent = 1;
+
+// Screen readers that follow UI Automation (Narrator, and NVDA and JAWS on a recent Windows) say the text
+// of this event whatever has the focus, and a newer one takes the place of one not yet said. Nothing
+// where the system lacks it: MSAA's description has told them too.
+void RaiseUiaNotification(HWND window, const std::wstring& text) {
+    static const auto hostProvider =
+        LibraryFunction<HostProviderFromHwnd>(L"uiautomationcore.dll", "UiaHostProviderFromHwnd");
+    static const auto raise =
+        LibraryFunction<RaiseNotificationEvent>(L"uiautomationcore.dll", "UiaRaiseNotificationEvent");
+    static const auto allocString = LibraryFunction<AllocString>(L"oleaut32.dll", "SysAllocString");
+    static const auto freeString = LibraryFunction<FreeString>(L"oleaut32.dll", "SysFreeString");
+    if (!hostProvider || !raise || !allocString || !freeString) {
+        return;
+    }
+    IUnknown* provider = nullptr;
+    if (FAILED(hostProvider(window, &provider)) || !provider) {
+        return;
+    }
+    BSTR spoken = allocString(text.c_str());
+    BSTR activity = allocString(L"Orvelin.Calculation");
+    if (spoken && activity) {
+        // Nobody to tell when no screen reader listens: the result is of no matter.
+        static_cast<void>(raise(provider, kActionCompleted, kImportantMostRecent, spoken, activity));
+    }
+    freeString(spoken);
+    freeString(activity);
+    provider->Release();
 }
 
 }  // namespace
@@ -56,6 +96,7 @@ void Form1Window::OnCreated() { form1_.Form_Load(); }
 
 void Form1Window::OnControl(const ControlDescription& control, int code) {
     if (control.kind == ControlKind::EntryBox && code == EN_CHANGE) {
+        ForgetAnnouncement();
         form1_.Text_Change(control.role, ToUtf8(WindowText(Controls().Handle(control.name))));
     } else if (control.role == ControlRole::Calculate && code == BN_CLICKED) {
         form1_.Command1_Click();
@@ -84,8 +125,12 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
     }
     // A box raises its EN_CHANGE, as typing does, when its text changes; the text it shows already, typed
     // or set, is no change and raises none, as on every system.
-    OwnControls().SetText(control, ToWide(text));
-    if (described->kind != ControlKind::EntryBox) {
+    const std::wstring shown = ToWide(text);
+    // As the window is made, a result set empty is no change, and no event for a screen reader.
+    const bool changed = !HasWindowText(control, shown);
+    OwnControls().SetText(control, shown);
+    if (described->kind != ControlKind::EntryBox && changed) {
+        ForgetAnnouncement();
         // The figure is the result's value to screen readers: one that follows it is told it changed.
         NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, control, OBJID_CLIENT, CHILDID_SELF);
     }
@@ -120,6 +165,33 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, TipWidth(tipped_, Controls().Dpi()));
     }
     SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    // A tooltip shows only under the mouse: screen readers have the tip as the control's description.
+    AccessibleControl::Describe(control, std::move(text), true);
+}
+
+void Form1Window::Announce(std::string_view text) {
+    std::wstring spoken = ToWide(text);
+    RaiseUiaNotification(hwnd_, spoken);
+    // MSAA's screen readers (NVDA, JAWS, Narrator through its proxy) speak what happens to the focused
+    // control only: a result's change of value, in a label that never has the focus, goes unsaid. A
+    // change of the focused control's description is said, whatever the system's version. The focus
+    // is on "Calculer", which has just been used, or coming back to it as the progress window goes.
+    HWND focus = GetFocus();
+    HWND on = focus && IsChild(hwnd_, focus) && AccessibleControl::Describe(focus, spoken, true)
+                  ? focus
+                  : Controls().WithRole(ControlRole::Calculate);
+    if (on != focus && !AccessibleControl::Describe(on, std::move(spoken), true)) {
+        return;
+    }
+    announcedOn_ = on;
+}
+
+void Form1Window::ForgetAnnouncement() {
+    // What was told of a calculation goes with its results, and with the next edit, which empties them or
+    // finds them empty after a cancel: a screen reader would say it again with the control's name.
+    if (announcedOn_) {
+        AccessibleControl::Describe(std::exchange(announcedOn_, nullptr), std::wstring(), false);
+    }
 }
 
 bool Form1Window::ShowProgress() {

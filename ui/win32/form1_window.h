@@ -42,6 +42,7 @@ private:
     // What Form1 asks of the window.
     void SetText(ControlRole role, std::string_view text) override;
     void SetTip(ControlRole role, std::string_view tip) override;
+    void Announce(std::string_view text) override;
     bool ShowProgress() override;
     void SetProgress(int value) override;
     void CloseProgress() override;
@@ -52,6 +53,8 @@ private:
     void RaiseAbout() override;
     void TellUser(std::string_view text) override;
 
+    // The control told of the last calculation says it no more.
+    void ForgetAnnouncement();
     // The About window has gone: its object is kept until the next is made, as it may still be on the
     // way out of its own message handling.
     void AboutGone();
@@ -62,5 +65,7 @@ private:
     std::unique_ptr<AboutWindow> goneAbout_;
     std::unique_ptr<ProgressWindow> progress_;
     HWND tooltip_ = nullptr;
+    // The control whose description tells screen readers the last calculation, until the results change.
+    HWND announcedOn_ = nullptr;
     std::vector<ControlRole> tipped_;  // the controls the tooltip knows
 };

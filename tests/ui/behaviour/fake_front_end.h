@@ -46,6 +46,7 @@ public:
     void SetTip(ControlRole role, std::string_view tip) override {
         Record("SetTip(" + RoleName(role) + ", \"" + std::string(tip) + "\")");
     }
+    void Announce(std::string_view text) override { Record("Announce(\"" + std::string(text) + "\")"); }
     bool ShowProgress() override {
         Record("ShowProgress");
         return !refuseProgress_;

@@ -33,9 +33,9 @@ struct Plan {
 
 constexpr Plan kWorkedPlan{"100", "12", "10", "1"};
 // 262145 years are 3 145 740 monthly steps: three slices of 2^20 and 12 steps more, so that the behaviour
-// hears from the calculation three times, at 1048576, 2097152 and 3145728 steps done: 333, 666 and 999
-// thousandths. A tiny rate and a payment keep the balance changing at every step, so that no step ends
-// the run early; it takes a few milliseconds.
+// hears from the calculation three times, at 1048576, 2097152 and 3145728 steps done: 33, 66 and 99
+// percent, shown as 330, 660 and 990 of the bar's thousand steps. A tiny rate and a payment keep the
+// balance changing at every step, so that no step ends the run early; it takes a few milliseconds.
 constexpr Plan kLongPlan{"0", "0.0012", "1", "262145"};
 constexpr const char* kLongFinalAmount = "22236851.0764";
 constexpr const char* kLongInterest = "19091110.0764";
@@ -49,17 +49,25 @@ std::string Text(const char* role, const std::string& text) {
     return "SetText(" + std::string(role) + ", \"" + text + "\")";
 }
 std::string Tip(const std::string& tip) { return "SetTip(FinalAmount, \"" + tip + "\")"; }
+std::string Announce(const std::string& text) { return "Announce(\"" + text + "\")"; }
 
-// What every edit of a box asks: both results emptied, and the final amount's tip with them.
-const Calls kResultsEmptied{Text("FinalAmount", ""), Text("Interest", ""), Tip("")};
+// The results' captions, as the window shows them.
+const std::string kFinalAmountCaption = "Capital plus intérêts disponibles";
+const std::string kInterestCaption = "Montant des intérêts";
+const std::string kCancelledSpoken = Announce("Calcul annulé");
 
 // The user told, in the program's words, that a window could not be opened.
 const std::string kAboutRefusedTold = "TellUser(\"La fenêtre « A Propos » n'a pas pu être ouverte.\")";
 const std::string kProgressRefusedTold =
     "TellUser(\"La fenêtre de progression n'a pas pu être ouverte : le calcul a été arrêté.\")";
 
+// What an edit of a box asks once both results show: both emptied. The tip is empty already.
+const Calls kResultsEmptied{Text("FinalAmount", ""), Text("Interest", "")};
+
+// Both results shown, then told to screen readers with their captions.
 Calls ResultsShown(const std::string& finalAmount, const std::string& interest) {
-    return {Text("FinalAmount", finalAmount), Text("Interest", interest), Tip("")};
+    return {Text("FinalAmount", finalAmount), Text("Interest", interest),
+            Announce(kFinalAmountCaption + " " + finalAmount + ", " + kInterestCaption + " " + interest)};
 }
 
 Calls Joined(std::initializer_list<Calls> parts) {
@@ -194,6 +202,21 @@ INSTANTIATE_TEST_SUITE_P(
                     Edit{"LetterAfterTheCapital", ControlRole::CapitalInput, "100x", "250.7758", "20.7758"}),
     [](const testing::TestParamInfo<Edit>& row) { return std::string(row.param.name); });
 
+// A screen reader hears every change of a result: typing into the boxes while both results are empty
+// changes nothing shown and asks nothing, and "Calculer" again on the same figures changes no result but
+// tells them again, since the user asked for them.
+TEST_F(Form1Test, OnlyChangedResultsAreSetAndEveryCalculationIsTold) {
+    form_.Form_Load();
+    frontEnd_.ClearCalls();
+    Type(ControlRole::CapitalInput, kWorkedPlan.capital);
+    Type(ControlRole::RateInput, kWorkedPlan.rate);
+    Type(ControlRole::PaymentInput, kWorkedPlan.payment);
+    Type(ControlRole::YearsInput, kWorkedPlan.years);
+    EXPECT_EQ(frontEnd_.Calls(), Calls{});
+    ASSERT_EQ(Calculate(), ResultsShown("250.7758", "20.7758"));
+    EXPECT_EQ(Calculate(), Calls{ResultsShown("250.7758", "20.7758").back()});
+}
+
 struct Overflowing {
     const char* name;
     Plan plan;
@@ -205,13 +228,15 @@ class OverflowTest : public Form1Test, public testing::WithParamInterface<Overfl
 
 TEST_P(OverflowTest, ShowsItsMessageAndTipUntilTheNextEdit) {
     Enter(GetParam().plan);
-    EXPECT_EQ(Calculate(), (Calls{Text("FinalAmount", kOverflowShown), Text("Interest", ""), Tip(kOverflowTipShown)}));
+    // The interest was empty and stays so: it is not set again.
+    EXPECT_EQ(Calculate(), (Calls{Text("FinalAmount", kOverflowShown), Tip(kOverflowTipShown),
+                                  Announce(kFinalAmountCaption + " " + kOverflowShown + ". " + kOverflowTipShown)}));
     frontEnd_.ClearCalls();
     form_.Text_Change(ControlRole::CapitalInput, "100");
-    EXPECT_EQ(frontEnd_.Calls(), kResultsEmptied);
+    EXPECT_EQ(frontEnd_.Calls(), (Calls{Text("FinalAmount", ""), Tip("")}));
     // Shown again, then gone with the window's loading too.
     Type(ControlRole::CapitalInput, GetParam().plan.capital);
-    ASSERT_EQ(Calculate().back(), Tip(kOverflowTipShown));
+    ASSERT_EQ(Calculate()[1], Tip(kOverflowTipShown));
     frontEnd_.ClearCalls();
     form_.Form_Load();
     EXPECT_EQ(frontEnd_.Calls().back(), Tip(""));
@@ -256,10 +281,10 @@ TEST_P(QuietTimeTest, ProgressShowsOnceTheQuietTimeIsOver) {
 
 INSTANTIATE_TEST_SUITE_P(Bounds, QuietTimeTest,
                          testing::Values(QuietTime{"TimeStandsStill", 0ms, {}},
-                                         QuietTime{"TwoThirdsOfTheQuietTime", 249ms, {999}},         // 249, 498, 747
-                                         QuietTime{"HalfTheQuietTime", 250ms, {666, 999}},           // 250, 500
-                                         QuietTime{"JustUnderTheQuietTime", 499ms, {666, 999}},      // 499 quiet, 998
-                                         QuietTime{"ExactlyTheQuietTime", 500ms, {333, 666, 999}}),  // 500 shows
+                                         QuietTime{"TwoThirdsOfTheQuietTime", 249ms, {990}},         // 249, 498, 747
+                                         QuietTime{"HalfTheQuietTime", 250ms, {660, 990}},           // 250, 500
+                                         QuietTime{"JustUnderTheQuietTime", 499ms, {660, 990}},      // 499 quiet, 998
+                                         QuietTime{"ExactlyTheQuietTime", 500ms, {330, 660, 990}}),  // 500 shows
                          [](const testing::TestParamInfo<QuietTime>& row) { return std::string(row.param.name); });
 
 TEST_F(Form1Test, LongRunShowsRisingProgressThenItsResults) {
@@ -267,11 +292,37 @@ TEST_F(Form1Test, LongRunShowsRisingProgressThenItsResults) {
     clock_.SetStep(500ms);
     std::vector<bool> calculating;
     frontEnd_.DuringEvents([&](int) { calculating.push_back(form_.Calculating()); });
-    EXPECT_EQ(Calculate(), Joined({{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
-                                    "LetEventsThrough", "SetProgress(999)", "LetEventsThrough", "CloseProgress"},
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress", "SetProgress(330)", "LetEventsThrough", "SetProgress(660)",
+                                    "LetEventsThrough", "SetProgress(990)", "LetEventsThrough", "CloseProgress"},
                                    ResultsShown(kLongFinalAmount, kLongInterest)}));
     EXPECT_EQ(calculating, (std::vector<bool>{true, true, true}));
     EXPECT_FALSE(form_.Calculating());
+}
+
+// However many times the calculation reports, the bar moves by whole percents, each once: 150 slices of
+// 2^20 monthly steps (13 107 200 years) give 150 reports, but a hundred values at most, rising.
+TEST_F(Form1Test, ProgressMovesAHundredTimesAtMost) {
+    Enter({"0", "0", "1", "13107200"});
+    clock_.SetStep(500ms);
+    Calculate();
+    const std::vector<int>& values = frontEnd_.ProgressValues();
+    EXPECT_LE(values.size(), 100u);
+    EXPECT_GE(values.size(), 90u);
+    EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+    EXPECT_EQ(std::adjacent_find(values.begin(), values.end()), values.end());
+    for (const int value : values) {
+        EXPECT_EQ(value % 10, 0) << value;
+    }
+}
+
+// Slices a tenth of a second apart: the bar moves once the quarter of a second since its last move is
+// over, at the third slice after it, 150 slices giving 150 / 3 = 50 moves after the first.
+TEST_F(Form1Test, ProgressMovesAQuarterOfASecondApartAtLeast) {
+    Enter({"0", "0", "1", "13107200"});
+    clock_.SetStep(100ms);
+    Calculate();
+    EXPECT_LE(frontEnd_.ProgressValues().size(), 51u);
+    EXPECT_GE(frontEnd_.ProgressValues().size(), 45u);
 }
 
 // How a run is stopped from inside it: "Annuler", Escape or the progress window's close box, or the
@@ -304,7 +355,11 @@ TEST_P(CancelTest, StopsTheRunAndLeavesBothResultsEmpty) {
         }
     });
     // The main window stays: the program's own loop ends the program.
-    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"}, row.progress, {"CloseProgress"}, kResultsEmptied}));
+    // The results were empty already; a cancel is told, an end of the program is not.
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"},
+                                   row.progress,
+                                   {"CloseProgress"},
+                                   row.how == Stop::Cancel ? Calls{kCancelledSpoken} : Calls{}}));
     EXPECT_FALSE(form_.Calculating());
     // The figures stay as typed; outside a run a cancel does nothing, and the next run goes to its end.
     EXPECT_EQ(form_.Plan().State().MonthCount, 262145.0 * 12);
@@ -318,22 +373,22 @@ TEST_P(CancelTest, StopsTheRunAndLeavesBothResultsEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moments, CancelTest,
-    testing::Values(Cancel{"AtTheFirstSlice", Stop::Cancel, 1, {"SetProgress(333)", "LetEventsThrough"}},
+    testing::Values(Cancel{"AtTheFirstSlice", Stop::Cancel, 1, {"SetProgress(330)", "LetEventsThrough"}},
                     // Twelve steps from the end: stopped all the same.
                     Cancel{"AtTheLastSlice",
                            Stop::Cancel,
                            3,
-                           {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough",
-                            "SetProgress(999)", "LetEventsThrough"}},
+                           {"SetProgress(330)", "LetEventsThrough", "SetProgress(660)", "LetEventsThrough",
+                            "SetProgress(990)", "LetEventsThrough"}},
                     Cancel{"EndAskedAtTheSecondSlice",
                            Stop::EndAsked,
                            2,
-                           {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough"}},
+                           {"SetProgress(330)", "LetEventsThrough", "SetProgress(660)", "LetEventsThrough"}},
                     Cancel{"EndAskedAtTheLastSlice",
                            Stop::EndAsked,
                            3,
-                           {"SetProgress(333)", "LetEventsThrough", "SetProgress(666)", "LetEventsThrough",
-                            "SetProgress(999)", "LetEventsThrough"}}),
+                           {"SetProgress(330)", "LetEventsThrough", "SetProgress(660)", "LetEventsThrough",
+                            "SetProgress(990)", "LetEventsThrough"}}),
     [](const testing::TestParamInfo<Cancel>& row) { return std::string(row.param.name); });
 
 TEST_F(Form1Test, CalculerDuringARunStartsNoSecondOne) {
@@ -350,7 +405,7 @@ TEST_F(Form1Test, CalculerDuringARunStartsNoSecondOne) {
     });
     const Calls calls = Calculate();
     EXPECT_TRUE(askedByTheSecondClick.empty());
-    EXPECT_EQ(frontEnd_.ProgressValues(), (std::vector<int>{333, 666, 999}));
+    EXPECT_EQ(frontEnd_.ProgressValues(), (std::vector<int>{330, 660, 990}));
     EXPECT_EQ(Calls(calls.end() - 3, calls.end()), ResultsShown(kLongFinalAmount, kLongInterest));
 }
 
@@ -368,7 +423,7 @@ TEST_F(Form1Test, MainWindowClosedDuringARunHidesAtOnceAndClosesWhenItStops) {
         }
     });
     // No result is shown in a window that has gone.
-    EXPECT_EQ(Calculate(), (Calls{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
+    EXPECT_EQ(Calculate(), (Calls{"ShowProgress", "SetProgress(330)", "LetEventsThrough", "SetProgress(660)",
                                   "LetEventsThrough", "HideMainWindow", "CloseProgress", "CloseMainWindow"}));
     ASSERT_TRUE(mayClose.has_value());
     EXPECT_FALSE(*mayClose);
@@ -413,8 +468,8 @@ TEST_F(Form1Test, AboutWindowStaysUsableDuringARun) {
     ASSERT_GT(calls.size(), 3u);
     EXPECT_TRUE(calls[3].starts_with("OpenAddress(mailto:")) << calls[3];
     calls.erase(calls.begin() + 3);
-    EXPECT_EQ(calls, Joined({{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "CloseAbout", "SetProgress(666)",
-                              "LetEventsThrough", "SetProgress(999)", "LetEventsThrough", "CloseProgress"},
+    EXPECT_EQ(calls, Joined({{"ShowProgress", "SetProgress(330)", "LetEventsThrough", "CloseAbout", "SetProgress(660)",
+                              "LetEventsThrough", "SetProgress(990)", "LetEventsThrough", "CloseProgress"},
                              ResultsShown(kLongFinalAmount, kLongInterest)}));
     EXPECT_FALSE(form_.AboutOpen());
     frontEnd_.ClearCalls();
@@ -429,12 +484,12 @@ TEST_F(Form1Test, ProgressWindowThatCannotBeMadeStopsTheRunAndIsTold) {
     Enter(kLongPlan);
     clock_.SetStep(500ms);
     frontEnd_.RefuseProgress(true);
-    EXPECT_EQ(Calculate(), Joined({{"ShowProgress"}, kResultsEmptied, {kProgressRefusedTold}}));
+    EXPECT_EQ(Calculate(), (Calls{"ShowProgress", kProgressRefusedTold}));
     EXPECT_FALSE(form_.Calculating());
     EXPECT_EQ(form_.Plan().State().MonthCount, 262145.0 * 12);
     frontEnd_.RefuseProgress(false);
-    EXPECT_EQ(Calculate(), Joined({{"ShowProgress", "SetProgress(333)", "LetEventsThrough", "SetProgress(666)",
-                                    "LetEventsThrough", "SetProgress(999)", "LetEventsThrough", "CloseProgress"},
+    EXPECT_EQ(Calculate(), Joined({{"ShowProgress", "SetProgress(330)", "LetEventsThrough", "SetProgress(660)",
+                                    "LetEventsThrough", "SetProgress(990)", "LetEventsThrough", "CloseProgress"},
                                    ResultsShown(kLongFinalAmount, kLongInterest)}));
 }
 

@@ -24,10 +24,12 @@ OVERFLOW_TIP = ("Le résultat dépasse les montants que le programme sait calcul
 failures = []
 
 
-def main_window(boxes=("", "", "", ""), final="", interest="", tip=""):
+def main_window(boxes=("", "", "", ""), final="", interest="", tip="", notice=None):
     """The main window, a frame titled Orvelin: each box named by its label, each result named by its
-    label with its figure as its text and the overflow tip as its description."""
+    label with its figure as its text and the overflow tip as its description; once a calculation has
+    been told to screen readers, the notification that told it, named by what it said."""
     capital, rate, payment, years = boxes
+    told = [] if notice is None else [(1, "notification", notice, "", None)]
     return [
         (0, "frame", "Orvelin", "", None),
         (1, "label", "Orvelin", "", "Orvelin "),
@@ -47,7 +49,14 @@ def main_window(boxes=("", "", "", ""), final="", interest="", tip=""):
         (3, "label", "Capital plus intérêts disponibles", tip, final),
         (3, "label", "Montant des intérêts", "", "Montant des intérêts"),
         (3, "label", "Montant des intérêts", "", interest),
-    ]
+    ] + told
+
+
+def spoken(final, interest, tip=""):
+    """What a calculation tells screen readers: each result shown with its caption, then the tip."""
+    results = [f"{caption} {text}" for caption, text in
+               (("Capital plus intérêts disponibles", final), ("Montant des intérêts", interest)) if text]
+    return ", ".join(results) + (f". {tip}" if tip else "")
 
 
 ABOUT_WINDOW = [
@@ -215,7 +224,8 @@ def run():
         pause(0.3)
         xdotool("type", "--delay", "20", "100\t0\t10\t1")
         click(window_id, "Command1")
-        settle(app, "main window with results", form1, main_window(("100", "0", "10", "1"), "230", "0"))
+        settle(app, "main window with results", form1,
+               main_window(("100", "0", "10", "1"), "230", "0", notice=spoken("230", "0")))
         pause(0.5)
         listener.deregister("object:text-changed:insert")
         told = ("Capital plus intérêts disponibles", "230")
@@ -232,12 +242,13 @@ def run():
             pause(0.2)
         rows = read(form1())
         # The interest at an overflow is whatever the plan makes of it; the rest is fixed.
-        expected = main_window(("1e300", "0", "10", "1"), "Dépassement", rows[17][4], OVERFLOW_TIP)
+        expected = main_window(("1e300", "0", "10", "1"), "Dépassement", rows[17][4], OVERFLOW_TIP,
+                               spoken("Dépassement", rows[17][4], OVERFLOW_TIP))
         settle(app, "main window at an overflow", form1, expected)
         retype(window_id, "Text1", "100")
         click(window_id, "Command1")
         settle(app, "main window once the overflow is corrected", form1,
-               main_window(("100", "0", "10", "1"), "230", "0"))
+               main_window(("100", "0", "10", "1"), "230", "0", notice=spoken("230", "0")))
 
         # The About window, and its address opened as a screen reader's user opens a link.
         click(window_id, "Command2")

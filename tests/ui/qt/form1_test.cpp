@@ -241,6 +241,46 @@ private slots:
         QCOMPARE(Find<QLabel>("Label7")->accessibleName(), QStringLiteral("Capital plus intérêts disponibles"));
     }
 
+    // A screen reader places each character of a result where the label draws it: Orca's review reads a
+    // line of the window from the characters it finds on it. The ink of the figure, in the label's
+    // picture, lies inside the characters' places, which follow each other from left to right, and a
+    // point in a character's place is that character.
+    void resultCharactersArePlacedWhereTheyAreDrawn() {
+        EnterPlan("100", "0", "10", "1");
+        Click("Command1");
+        auto* label = Find<QLabel>("Label7");
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->characterCount(), 3);
+        const QRect onScreen(label->mapToGlobal(QPoint(0, 0)), label->size());
+        int right = onScreen.left();
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            const QRect place = text->characterRect(offset);
+            QVERIFY2(!place.isEmpty() && onScreen.contains(place), qPrintable(QString::number(offset)));
+            QVERIFY(place.left() >= right - 1);
+            right = place.right();
+            QCOMPARE(text->offsetAtPoint(place.center()), offset);
+        }
+        QCOMPARE(text->characterRect(3), QRect());
+        // The columns of the label's picture that differ from its background: the figure's ink.
+        const QImage picture = label->grab().toImage();
+        const QRgb background = picture.pixel(0, 0);
+        const int first = text->characterRect(0).left() - onScreen.left();
+        const int last = text->characterRect(2).right() - onScreen.left();
+        int inked = 0;
+        for (int x = 0; x < picture.width(); ++x) {
+            for (int y = 0; y < picture.height(); ++y) {
+                if (picture.pixel(x, y) != background) {
+                    QVERIFY2(x >= first - 1 && x <= last + 1,
+                             qPrintable(QStringLiteral("ink at %1, outside %2 to %3").arg(x).arg(first).arg(last)));
+                    ++inked;
+                    break;
+                }
+            }
+        }
+        QVERIFY(inked > 5);
+    }
+
     void overflowShowsAMessageAndItsTip() {
         EnterPlan("1e400", "0", "0", "1");
         Click("Command1");

@@ -8,6 +8,7 @@
 #include "forms/frame_caption.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
+#include "qt/spoken_notice.h"
 #include "window_fixture.h"
 
 #include <QApplication>
@@ -421,10 +422,11 @@ private slots:
         const QImage picture = built->grab().toImage();
         const OwnPixels own(picture, *built, 0);
         QCOMPARE(Name(own.Dominant()), Name(Expected(described.background)));
-        // Nothing but the described controls.
+        // Nothing but the described controls, and the notice that screen readers are told results by,
+        // which draws nothing.
         QStringList names;
         for (QWidget* child : built->findChildren<QWidget*>()) {
-            if (!child->objectName().startsWith(QLatin1String("qt_"))) {
+            if (!child->objectName().startsWith(QLatin1String("qt_")) && !qobject_cast<SpokenNotice*>(child)) {
                 names << child->objectName();
             }
         }
