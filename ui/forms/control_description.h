@@ -40,3 +40,9 @@ struct ControlDescription {
 constexpr bool TakesFocus(const ControlDescription& control) {
     return TakesFocus(control.kind) || (control.kind == ControlKind::Label && control.takesFocus);
 }
+
+// What answers a click with an action of its own: the address alone, as on every other system. A result
+// answers the mouse only with its tip.
+constexpr bool IsClicked(const ControlDescription& control) {
+    return control.kind == ControlKind::Label && control.role == ControlRole::MailAddress;
+}

@@ -152,7 +152,7 @@ void ShowText(QWidget& widget, const ControlDescription& control, const QString&
 QWidget* Create(const ControlDescription& control, QWidget* parent) {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto* label = control.role == ControlRole::MailAddress ? new ClickableLabel(parent) : new QLabel(parent);
+        auto* label = IsClicked(control) ? new ClickableLabel(parent) : new QLabel(parent);
         // Labels hold their text at the top of their area.
         label->setAlignment(ToQt(control.alignment) | Qt::AlignTop);
         label->setWordWrap(control.wraps);

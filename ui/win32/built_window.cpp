@@ -168,9 +168,9 @@ bool BuiltWindow::SetUpKind(Control& control) {
         SetWindowTheme(handle, L" ", L" ");
         return PushButton::Subclass(handle);
     case ControlKind::Label:
-        // The address alone is clicked, as on every other system. The results answer the mouse only for
-        // their tip, which needs no subclass of theirs, and each layer costs every message to them.
-        if (control.description->role == ControlRole::MailAddress) {
+        // The results answer the mouse only for their tip, which needs no subclass of theirs, and each
+        // layer costs every message to them.
+        if (IsClicked(*control.description)) {
             return ClickableLabel::Subclass(handle, TakesFocus(*control.description));
         }
         return true;
