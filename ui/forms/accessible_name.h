@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/accessible_role.h"
 #include "forms/window_description.h"
 
 #include <string>
@@ -11,3 +12,10 @@ std::string_view Spoken(std::string_view text);
 // What screen readers say for a control: its own accessible name, else the text of the label that names
 // it (an entry box's, a result's, the progress bar's), else its own text; spoken, as above.
 std::string AccessibleName(const WindowDescription& window, const ControlDescription& control);
+
+// What screen readers are told the control is: the address a link, which a person opens as one.
+AccessibleRole AccessibleRoleOf(const ControlDescription& control);
+
+// The name of the one action screen readers offer on the control, in the program's words; empty: the
+// toolkit's own, if it has any.
+std::string_view DefaultActionOf(const ControlDescription& control);

@@ -1,5 +1,6 @@
 #include "qt/accessible_factory.h"
 
+#include "forms/accessible_role.h"
 #include "qt/accessible_label.h"
 #include "qt/accessible_link.h"
 #include "qt/clickable_label.h"
@@ -25,8 +26,11 @@ QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("SpokenNotice")) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
-    if (className == QLatin1String("ClickableLabel")) {
-        return new AccessibleLink(static_cast<ClickableLabel*>(widget));
+    // Qt's progress bar is one already; a link is a label that is clicked.
+    auto* clickable = qobject_cast<ClickableLabel*>(widget);
+    if (clickable && className == QLatin1String("ClickableLabel") &&
+        widget->property(kAccessibleRoleProperty).toInt() == static_cast<int>(AccessibleRole::Link)) {
+        return new AccessibleLink(clickable, widget->property(kDefaultActionProperty).toString());
     }
     // A picture keeps Qt's own interface, with its image.
     if (className == QLatin1String("QLabel") && static_cast<QLabel*>(widget)->pixmap().isNull()) {

@@ -2,12 +2,15 @@
 
 #include "qt/clickable_label.h"
 
-AccessibleLink::AccessibleLink(ClickableLabel* label) : AccessibleLabel(label, QAccessible::Link) {}
+#include <utility>
 
-QStringList AccessibleLink::actionNames() const { return {QAccessibleActionInterface::pressAction()}; }
+AccessibleLink::AccessibleLink(ClickableLabel* label, QString action)
+    : AccessibleLabel(label, QAccessible::Link), action_(std::move(action)) {}
+
+QStringList AccessibleLink::actionNames() const { return {action_}; }
 
 void AccessibleLink::doAction(const QString& actionName) {
-    if (actionName == QAccessibleActionInterface::pressAction()) {
+    if (actionName == action_) {
         emit static_cast<ClickableLabel*>(widget())->clicked();
     }
 }

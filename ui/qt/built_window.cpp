@@ -207,6 +207,9 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
     for (const ControlDescription& control : description.controls) {
         QWidget* widget = Create(control, byName.at(control.container));
+        // Before any change is told to screen readers, which makes the control's interface.
+        widget->setProperty(kAccessibleRoleProperty, static_cast<int>(AccessibleRoleOf(control)));
+        widget->setProperty(kDefaultActionProperty, ToQString(DefaultActionOf(control)));
         widget->setObjectName(ToQString(control.name));
         widget->setFocusPolicy(TakesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
         if (control.kind == ControlKind::Label) {

@@ -111,6 +111,18 @@ HWND CreateControl(const WindowDescription& description, const ControlDescriptio
         GetModuleHandleW(nullptr), nullptr);
 }
 
+LONG ToMsaa(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::Default:
+        break;
+    case AccessibleRole::Link:
+        return ROLE_SYSTEM_LINK;
+    case AccessibleRole::ProgressBar:
+        return ROLE_SYSTEM_PROGRESSBAR;
+    }
+    return 0;  // the system's
+}
+
 // What screen readers hear of the control where the system would say otherwise; an entry box is named by
 // the label made right before it, by the system itself. Without it the control works all the same. The
 // button that calculates has the focus when the results come, and carries what the program tells screen
@@ -121,15 +133,11 @@ void ServeScreenReaders(const WindowDescription& description, const ControlDescr
     if (control.kind == ControlKind::EntryBox || (name == text && control.role != ControlRole::Calculate)) {
         return;
     }
-    AccessibleControl::Serve(
-        handle,
-        {.name = name,
-         .role = control.kind == ControlKind::ProgressBar   ? ROLE_SYSTEM_PROGRESSBAR
-                 : control.role == ControlRole::MailAddress ? ROLE_SYSTEM_LINK
-                                                            : 0,
-         .valueIsText = control.kind == ControlKind::Label && !control.namedBy.empty(),
-         .defaultAction = control.role == ControlRole::MailAddress ? ToWide(kOpenAddressAction) : std::wstring(),
-         .description = {}});
+    AccessibleControl::Serve(handle, {.name = name,
+                                      .role = ToMsaa(AccessibleRoleOf(control)),
+                                      .valueIsText = control.kind == ControlKind::Label && !control.namedBy.empty(),
+                                      .defaultAction = ToWide(DefaultActionOf(control)),
+                                      .description = {}});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,6 +50,38 @@ TEST(AccessibleNameTest, EachControlAsAPersonReadsTheWindow) {
                                           : std::string(c.window) == "Progress" ? ProgressDescription()
                                                                                 : AboutDescription();
         EXPECT_EQ(AccessibleName(window, window.Control(c.control)), c.name) << c.window << "." << c.control;
+    }
+}
+
+struct RoleCase {
+    const char* window;
+    const char* control;
+    AccessibleRole role;
+    std::string_view action;
+};
+
+// What a screen reader's user is told each control is and may do besides what its kind says: the
+// address a link opened with "Ouvrir", the bar of a long run a progress bar, and no action named by the
+// program for a button, which the toolkit presses.
+TEST(AccessibleRoleTest, TheAddressIsALinkAndTheBarAProgressBar) {
+    const RoleCase cases[] = {
+        {"About", "Label5", AccessibleRole::Link, "Ouvrir"},
+        {"About", "Label4", AccessibleRole::Default, ""},
+        {"About", "CommandOK", AccessibleRole::Default, ""},
+        {"About", "Picture1", AccessibleRole::Default, ""},
+        {"Progress", "ProgressBar1", AccessibleRole::ProgressBar, ""},
+        {"Progress", "Label1", AccessibleRole::Default, ""},
+        {"Form1", "Label7", AccessibleRole::Default, ""},
+        {"Form1", "Text1", AccessibleRole::Default, ""},
+        {"Form1", "Command1", AccessibleRole::Default, ""},
+    };
+    for (const RoleCase& c : cases) {
+        const WindowDescription& window = std::string(c.window) == "Form1"      ? Form1Description()
+                                          : std::string(c.window) == "Progress" ? ProgressDescription()
+                                                                                : AboutDescription();
+        const ControlDescription& control = window.Control(c.control);
+        EXPECT_EQ(AccessibleRoleOf(control), c.role) << c.window << "." << c.control;
+        EXPECT_EQ(DefaultActionOf(control), c.action) << c.window << "." << c.control;
     }
 }
 

@@ -266,6 +266,8 @@ def run():
                 pause(0.1)
             with open(opened, encoding="utf-8") as asked:
                 got = asked.read().splitlines()
+            if link.get_action_name(0) != "Ouvrir":
+                fail(f"the address's action is {link.get_action_name(0)!r}, not 'Ouvrir'")
             if not got or not got[0].startswith(f"mailto:{email}"):
                 fail(f"the address's action opened {got!r}, not mailto:{email}")
             else:

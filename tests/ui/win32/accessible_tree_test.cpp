@@ -178,7 +178,7 @@ TEST_F(Win32Accessible, AddressIsALinkWhoseDefaultActionOpensIt) {
     const Heard heard = Hear(address);
     EXPECT_TRUE(heard.state & STATE_SYSTEM_LINKED) << std::hex << heard.state;
     EXPECT_TRUE(heard.state & STATE_SYSTEM_FOCUSABLE) << std::hex << heard.state;
-    EXPECT_FALSE(heard.defaultAction.empty());
+    EXPECT_EQ(heard.defaultAction, L"Ouvrir");
     IAccessible* accessible = AccessibleOf(address);
     ASSERT_NE(accessible, nullptr);
     VARIANT self{};

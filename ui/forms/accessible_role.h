@@ -1,0 +1,9 @@
+#pragma once
+
+// What screen readers are told a control is, where its kind alone would tell them otherwise; each front
+// end says it with its own toolkit's role.
+enum class AccessibleRole {
+    Default,  // the toolkit's own for the kind of control
+    Link,
+    ProgressBar,
+};
