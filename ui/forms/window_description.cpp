@@ -32,16 +32,20 @@ TwipsRect WindowDescription::InClientArea(const ControlDescription& control) con
     return rect;
 }
 
-std::vector<const ControlDescription*> WindowDescription::TabOrder() const {
+std::vector<const ControlDescription*> WindowDescription::CreationOrder() const {
     std::vector<const ControlDescription*> order;
     for (const ControlDescription& control : controls) {
-        if (TakesFocus(control)) {
-            order.push_back(&control);
-        }
+        order.push_back(&control);
     }
     std::stable_sort(order.begin(), order.end(), [](const ControlDescription* a, const ControlDescription* b) {
         return a->tabIndex < b->tabIndex;
     });
+    return order;
+}
+
+std::vector<const ControlDescription*> WindowDescription::TabOrder() const {
+    std::vector<const ControlDescription*> order = CreationOrder();
+    std::erase_if(order, [](const ControlDescription* control) { return !TakesFocus(*control); });
     return order;
 }
 

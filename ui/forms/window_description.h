@@ -36,6 +36,10 @@ struct WindowDescription {
     const ControlDescription* WithRole(ControlRole role) const;
     // The control's rectangle in the window's client area, through every container around it.
     TwipsRect InClientArea(const ControlDescription& control) const;
+    // Every control in the order of its tab index, as the controls are made where the order they are made
+    // in is the tab key's (Win32's dialog manager): each label right before the box it names, as screen
+    // readers expect, and each frame before its contents.
+    std::vector<const ControlDescription*> CreationOrder() const;
     // The controls that take the focus, in the order of their tab indexes.
     std::vector<const ControlDescription*> TabOrder() const;
     // Where the focus is when the window first shows: the control named so, or the first of the tab order.

@@ -20,7 +20,6 @@
 #include <commctrl.h>
 #include <uxtheme.h>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -83,19 +82,6 @@ DWORD StyleOf(const ControlDescription& control) {
     return style;
 }
 
-// Every control in tab order, so that the tab key follows it (the order of the windows is the dialog
-// manager's tab order) and each label comes right before the box it names, as screen readers expect.
-std::vector<const ControlDescription*> CreationOrder(const WindowDescription& description) {
-    std::vector<const ControlDescription*> order;
-    for (const ControlDescription& control : description.controls) {
-        order.push_back(&control);
-    }
-    std::stable_sort(order.begin(), order.end(), [](const ControlDescription* a, const ControlDescription* b) {
-        return a->tabIndex < b->tabIndex;
-    });
-    return order;
-}
-
 // The text the control is made with: a picture's is what screen readers say of it.
 std::wstring CreationText(const ControlDescription& control) {
     return ToWide(control.kind == ControlKind::Picture ? control.accessibleName : control.text);
@@ -144,7 +130,7 @@ void ServeScreenReaders(const WindowDescription& description, const ControlDescr
 
 BuiltWindow::BuiltWindow(const WindowDescription& description, HWND window, int dpi)
     : description_(description), window_(window), dpi_(dpi) {
-    for (const ControlDescription* control : CreationOrder(description)) {
+    for (const ControlDescription* control : description.CreationOrder()) {
         const std::wstring text = CreationText(*control);
         HWND handle = CreateControl(description, *control, text, window, dpi);
         if (!handle) {

@@ -2,11 +2,13 @@
 // inside nested frames, the tab order, and the shrinking of a text that would not fit.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
+#include "forms/progress_description.h"
 #include "forms/text_fit.h"
 #include "forms/units.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -75,6 +77,32 @@ TEST(WindowLayout, TabOrderHoldsOnlyWhatTakesTheFocus) {
     // The address is reached with Tab, after "OK", which has the focus as the window opens.
     EXPECT_EQ(Names(AboutDescription().TabOrder()), (std::vector<std::string_view>{"Label5", "CommandOK"}));
     EXPECT_EQ(AboutDescription().FirstFocus()->name, "CommandOK");
+}
+
+// Made in this order where it is the tab key's, every control once: a frame before what it holds, a box
+// right after the label that names it (which screen readers take for its name), and the tab key's
+// controls in their order.
+TEST(WindowLayout, CreationOrderMakesContainersAndNamingLabelsFirst) {
+    for (const WindowDescription* window : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+        const std::vector<const ControlDescription*> order = window->CreationOrder();
+        ASSERT_EQ(order.size(), window->controls.size()) << window->name;
+        std::vector<const ControlDescription*> focused;
+        std::vector<std::string_view> made{window->name};
+        for (const ControlDescription* control : order) {
+            EXPECT_NE(std::find(made.begin(), made.end(), control->container), made.end())
+                << window->name << "." << control->name;
+            if (control->kind == ControlKind::EntryBox) {
+                EXPECT_EQ(made.back(), control->namedBy) << window->name << "." << control->name;
+            }
+            if (TakesFocus(*control)) {
+                focused.push_back(control);
+            }
+            made.push_back(control->name);
+        }
+        EXPECT_EQ(focused, window->TabOrder()) << window->name;
+    }
+    EXPECT_EQ(Names(ProgressDescription().CreationOrder()),
+              (std::vector<std::string_view>{"Label1", "ProgressBar1", "Command1"}));
 }
 
 TEST(WindowLayout, RolesFindTheirControls) {
