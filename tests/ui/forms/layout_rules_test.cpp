@@ -2,6 +2,7 @@
 // inside nested frames, the tab order, and the shrinking of a text that would not fit.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
+#include "forms/program_windows.h"
 #include "forms/progress_description.h"
 #include "forms/text_fit.h"
 #include "forms/units.h"
@@ -83,7 +84,7 @@ TEST(WindowLayout, TabOrderHoldsOnlyWhatTakesTheFocus) {
 // right after the label that names it (which screen readers take for its name), and the tab key's
 // controls in their order.
 TEST(WindowLayout, CreationOrderMakesContainersAndNamingLabelsFirst) {
-    for (const WindowDescription* window : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+    for (const WindowDescription* window : ProgramWindows()) {
         const std::vector<const ControlDescription*> order = window->CreationOrder();
         ASSERT_EQ(order.size(), window->controls.size()) << window->name;
         std::vector<const ControlDescription*> focused;
@@ -103,6 +104,16 @@ TEST(WindowLayout, CreationOrderMakesContainersAndNamingLabelsFirst) {
     }
     EXPECT_EQ(Names(ProgressDescription().CreationOrder()),
               (std::vector<std::string_view>{"Label1", "ProgressBar1", "Command1"}));
+}
+
+// The windows the front ends make and their tests walk, each found by its name.
+TEST(WindowLayout, ProgramWindowsAreTheThreeEachOnce) {
+    std::vector<std::string_view> names;
+    for (const WindowDescription* window : ProgramWindows()) {
+        names.push_back(window->name);
+        EXPECT_EQ(&WindowNamed(window->name), window) << window->name;
+    }
+    EXPECT_EQ(names, (std::vector<std::string_view>{"Form1", "About", "Progress"}));
 }
 
 TEST(WindowLayout, RolesFindTheirControls) {

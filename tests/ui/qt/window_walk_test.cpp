@@ -6,6 +6,7 @@
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
 #include "forms/frame_caption.h"
+#include "forms/program_windows.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "qt/spoken_notice.h"
@@ -22,12 +23,7 @@ namespace {
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const WindowDescription& Described(const QString& window) {
-    if (window == QLatin1String("Form1")) {
-        return Form1Description();
-    }
-    return window == QLatin1String("About") ? AboutDescription() : ProgressDescription();
-}
+const WindowDescription& Described(const QString& window) { return WindowNamed(window.toStdString()); }
 
 QRect Pixels(const TwipsRect& rect) {
     const PixelRect pixels = ToPixels(rect, kBaseDpi);
@@ -157,8 +153,7 @@ class WindowWalkTest : public WindowFixture {
 
     static void AddWindowRows() {
         QTest::addColumn<QString>("window");
-        for (const WindowDescription* description :
-             {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+        for (const WindowDescription* description : ProgramWindows()) {
             QTest::newRow(description->name.data()) << Q(description->name);
         }
     }
@@ -167,8 +162,7 @@ private slots:
     void everyControlAsDescribed_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("control");
-        for (const WindowDescription* description :
-             {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+        for (const WindowDescription* description : ProgramWindows()) {
             for (const ControlDescription& control : description->controls) {
                 QTest::addRow("%s.%s", description->name.data(), control.name.data())
                     << Q(description->name) << Q(control.name);

@@ -7,6 +7,7 @@
 // tables elsewhere.
 #include "forms/about_description.h"
 #include "forms/form1_description.h"
+#include "forms/program_windows.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
 #include "win32/progress_window.h"
@@ -33,12 +34,7 @@ struct WalkCase {
 
 void PrintTo(const WalkCase& c, std::ostream* out) { *out << c.window << "." << c.control << "@" << c.dpi; }
 
-const WindowDescription& Described(const std::string& window) {
-    if (window == "About") {
-        return AboutDescription();
-    }
-    return window == "Progress" ? ProgressDescription() : Form1Description();
-}
+const WindowDescription& Described(const std::string& window) { return WindowNamed(window); }
 
 // The system's colours as this suite sets them, apart from each other and from any fixed colour of the
 // windows, by the name a description gives them.
@@ -184,7 +180,7 @@ int SystemMetricAt(int metric, int dpi) {
 
 std::vector<WalkCase> ControlCases() {
     std::vector<WalkCase> cases;
-    for (const WindowDescription* description : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+    for (const WindowDescription* description : ProgramWindows()) {
         for (int dpi : {96, 144}) {
             for (const ControlDescription& control : description->controls) {
                 cases.push_back({std::string(description->name), std::string(control.name), dpi});
@@ -196,7 +192,7 @@ std::vector<WalkCase> ControlCases() {
 
 std::vector<WalkCase> WindowCases() {
     std::vector<WalkCase> cases;
-    for (const WindowDescription* description : {&Form1Description(), &AboutDescription(), &ProgressDescription()}) {
+    for (const WindowDescription* description : ProgramWindows()) {
         for (int dpi : {96, 144}) {
             cases.push_back({std::string(description->name), "", dpi});
         }
