@@ -210,3 +210,16 @@ start_openbox() {
     done
     [[ "$found" == *"= $area"* ]] || { cat "$folder/openbox.log" >&2; fail "openbox gave no work area of $area within 10 s: $found"; }
 }
+
+# Inside a D-Bus session of the script's own: starts the accessibility bus, which screen readers and the
+# program's accessibility bridge meet on, stopped when the script ends, and waits until its registry
+# answers, 10 s at most.
+start_accessibility_bus() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    at_exit terminate_and_wait "$!"
+    for _ in $(seq 100); do
+        timeout 5 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi; Atspi.get_desktop(0).get_child_count()' 2>/dev/null && return 0
+        sleep 0.1
+    done
+}

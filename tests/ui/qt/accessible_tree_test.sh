@@ -16,12 +16,5 @@ if [ -z "${ORVELIN_ACCESSIBLE_TREE_SESSION:-}" ]; then
     exit
 fi
 
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-at_exit terminate_and_wait "$!"
-# The registry is up once it answers on the accessibility bus.
-for _ in $(seq 100); do
-    timeout 5 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi; Atspi.get_desktop(0).get_child_count()' 2>/dev/null && break
-    sleep 0.1
-done
+start_accessibility_bus
 timeout 150 /usr/bin/python3 "$reader" "$@"

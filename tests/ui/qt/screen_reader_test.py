@@ -77,6 +77,14 @@ def check_said_last(what, said, since):
         fail(f"the main window's return was said after {what}: {after!r}")
 
 
+def reach_calculate_unannounced(when, start, fault):
+    """Waits for "Calculer" to be spoken since `start`, and fails with `fault` if anything was announced."""
+    wait_said(f"\"Calculer\" {when}", lambda line: line.startswith("Calculer push button"), start)
+    said = spoken()[start:]
+    if any("notification" in line for line in said):
+        fail(f"{fault}: {said!r}")
+
+
 def run():
     orca_ready = wait_said("that it runs", lambda line: "Screen reader on" in line, 0, 30)
     if orca_ready is None:
@@ -87,10 +95,7 @@ def run():
         wait_said("the first box as the window opens", lambda line: line.startswith("Capital versé text"), 0, 20)
         start = len(spoken())
         typed("100\t12\t10\t1\t")
-        wait_said("\"Calculer\" once tabbed to", lambda line: line.startswith("Calculer push button"), start)
-        typing = spoken()[start:]
-        if any("notification" in line for line in typing):
-            fail(f"something was announced while typing: {typing!r}")
+        reach_calculate_unannounced("once tabbed to", start, "something was announced while typing")
 
         # "Calculer" by Return: both results with their captions, the focus where it was.
         start = len(spoken())
@@ -116,10 +121,7 @@ def run():
         keys("Escape")
         keys("shift+Tab", "ctrl+a")
         typed("1000000000\t")
-        wait_said("\"Calculer\" again", lambda line: line.startswith("Calculer push button"), start)
-        edited = spoken()[start:]
-        if any("notification" in line for line in edited):
-            fail(f"the emptied results were announced: {edited!r}")
+        reach_calculate_unannounced("again", start, "the emptied results were announced")
         start = len(spoken())
         keys("Return")
         said = wait_said("the overflow", lambda line: line.startswith("notification"), start)

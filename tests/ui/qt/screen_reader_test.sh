@@ -34,14 +34,7 @@ export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/ho
     XDG_CACHE_HOME=$work/home/.cache XDG_RUNTIME_DIR=$work/home/runtime
 mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-/usr/libexec/at-spi-bus-launcher --launch-immediately &
-at_exit terminate_and_wait "$!"
-# The registry is up once it answers on the accessibility bus.
-for _ in $(seq 100); do
-    timeout 5 /usr/bin/python3 -c 'import gi; gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi; Atspi.get_desktop(0).get_child_count()' 2>/dev/null && break
-    sleep 0.1
-done
+start_accessibility_bus
 speech=$work/speech.log
 : >"$speech"
 # Orca speaks English, the words the checks look for (its role names); the program keeps the region's.
