@@ -13,6 +13,7 @@ WindowDescription Describe() {
         .title = "Form2",
         .client = {8010, 6570},
         .resizable = false,
+        .dialog = true,
         // The address comes before "OK" in the tab order, yet "OK" has the focus as the window opens.
         .firstFocus = "CommandOK",
         .controls = {

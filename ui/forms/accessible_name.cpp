@@ -24,6 +24,10 @@ AccessibleRole AccessibleRoleOf(const ControlDescription& control) {
     return IsClicked(control) ? AccessibleRole::Link : AccessibleRole::Default;
 }
 
+AccessibleRole AccessibleRoleOf(const WindowDescription& window) {
+    return window.dialog ? AccessibleRole::Dialog : AccessibleRole::Window;
+}
+
 std::string_view DefaultActionOf(const ControlDescription& control) {
     return IsClicked(control) ? kOpenAddressAction : std::string_view();
 }

@@ -16,6 +16,10 @@ std::string AccessibleName(const WindowDescription& window, const ControlDescrip
 // What screen readers are told the control is: the address a link, which a person opens as one.
 AccessibleRole AccessibleRoleOf(const ControlDescription& control);
 
+// What screen readers are told the window is: a dialog where it serves the main window, a window
+// otherwise.
+AccessibleRole AccessibleRoleOf(const WindowDescription& window);
+
 // The name of the one action screen readers offer on the control, in the program's words; empty: the
 // toolkit's own, if it has any.
 std::string_view DefaultActionOf(const ControlDescription& control);

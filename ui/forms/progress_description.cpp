@@ -13,6 +13,7 @@ WindowDescription Describe() {
                              .client = {5775, 1875},
                              .centredOnOwner = true,  // over the middle of the main window, where the eye already is
                              .resizable = false,
+                             .dialog = true,
                              .font = kCaptionFont,
                              .controls = {
                                  {.name = "Label1",

@@ -25,6 +25,7 @@ struct WindowDescription {
     std::optional<Point> position{};  // client area's top-left corner on the screen; nothing: the system's place
     bool centredOnOwner = false;      // opens over the middle of the window it belongs to (see CentreOn)
     bool resizable = false;
+    bool dialog = false;             // serves the main window, and is a dialog to screen readers
     std::optional<FontSpec> font{};  // for what has no font of its own, such as a progress window
     Colour background = SystemColour::ButtonFace;
     std::string_view firstFocus{};  // the control with the focus when the window opens; nothing: the first in tab order

@@ -11,13 +11,13 @@
 #include <utility>
 
 AboutWindow::AboutWindow(AddressOpener addressOpener, std::function<void()> closed)
-    : about_(*this),
+    : DescribedWindow(AboutDescription()),
+      about_(*this),
       addressOpener_(std::move(addressOpener)),
-      closed_(std::move(closed)),
-      controls_(AboutDescription(), *this) {
-    connect(controls_.WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
+      closed_(std::move(closed)) {
+    connect(Controls().WithRole<QPushButton>(ControlRole::CloseWindow), &QPushButton::clicked, this,
             [this] { about_.CommandOK_Click(); });
-    connect(controls_.WithRole<ClickableLabel>(ControlRole::MailAddress), &ClickableLabel::clicked, this,
+    connect(Controls().WithRole<ClickableLabel>(ControlRole::MailAddress), &ClickableLabel::clicked, this,
             [this] { about_.Label5_Click(); });
 }
 
@@ -35,19 +35,4 @@ void AboutWindow::closeEvent(QCloseEvent* event) {
     if (closed_) {
         std::exchange(closed_, nullptr)();
     }
-}
-
-bool AboutWindow::event(QEvent* event) {
-    // Nothing of the window is touched after QWidget::event but on a change of the scheme: the window
-    // may have been deleted there.
-    const bool schemeChanged = BuiltWindow::ChangesScheme(*event);
-    // Before the window is drawn for its new screen.
-    if (BuiltWindow::ChangesPixelRatio(*event)) {
-        controls_.FollowPixelRatio();
-    }
-    const bool handled = QWidget::event(event);
-    if (schemeChanged) {
-        controls_.FollowScheme();
-    }
-    return handled;
 }

@@ -3,9 +3,7 @@
 #include "behaviour/about.h"
 #include "behaviour/about_view.h"
 #include "qt/address_opener.h"
-#include "qt/built_window.h"
-
-#include <QWidget>
+#include "qt/described_window.h"
 
 #include <functional>
 
@@ -13,7 +11,7 @@
 // handed to About, for which it is the view. A top-level window of its own, with no Qt parent, and
 // modeless; its closing, by "OK" or its close box, is reported to `closed`, whose owner then lets it
 // go. Its address is opened through `addressOpener`.
-class AboutWindow : public QWidget, public AboutView {
+class AboutWindow : public DescribedWindow, public AboutView {
     Q_OBJECT
 
 public:
@@ -21,7 +19,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     // What About asks of the window.
@@ -31,5 +28,4 @@ private:
     About about_;
     AddressOpener addressOpener_;
     std::function<void()> closed_;
-    BuiltWindow controls_;
 };

@@ -1,40 +1,55 @@
 #include "qt/accessible_factory.h"
 
+#include "forms/accessible_name.h"
 #include "forms/accessible_role.h"
 #include "qt/accessible_label.h"
 #include "qt/accessible_link.h"
 #include "qt/clickable_label.h"
+#include "qt/described_window.h"
+#include "qt/spoken_notice.h"
 
 #include <QAccessible>
 #include <QLabel>
 
 namespace {
 
-// Called for each class of the object, its own first: the windows are known by their own classes,
-// which Qt would make a plain "filler" panel.
-QAccessibleInterface* AccessibleFor(const QString& className, QObject* object) {
+QAccessible::Role ToQt(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::Default:
+        break;
+    case AccessibleRole::Link:
+        return QAccessible::Link;
+    case AccessibleRole::ProgressBar:
+        return QAccessible::ProgressBar;
+    case AccessibleRole::Window:
+        return QAccessible::Window;
+    case AccessibleRole::Dialog:
+        return QAccessible::Dialog;
+    }
+    return QAccessible::NoRole;
+}
+
+// Called for each class of the object, its own first, until one gives an interface: the program's
+// windows, which Qt would make a plain "filler" panel, are told by their descriptions.
+QAccessibleInterface* AccessibleFor(const QString& /*className*/, QObject* object) {
     if (!object || !object->isWidgetType()) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("Form1Window")) {
-        return new QAccessibleWidget(widget, QAccessible::Window);
+    if (auto* window = qobject_cast<DescribedWindow*>(widget)) {
+        return new QAccessibleWidget(widget, ToQt(AccessibleRoleOf(window->Description())));
     }
-    if (className == QLatin1String("AboutWindow") || className == QLatin1String("ProgressWindow")) {
-        return new QAccessibleWidget(widget, QAccessible::Dialog);
-    }
-    if (className == QLatin1String("SpokenNotice")) {
+    if (qobject_cast<SpokenNotice*>(widget)) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     // Qt's progress bar is one already; a link is a label that is clicked.
-    auto* clickable = qobject_cast<ClickableLabel*>(widget);
-    if (clickable && className == QLatin1String("ClickableLabel") &&
-        widget->property(kAccessibleRoleProperty).toInt() == static_cast<int>(AccessibleRole::Link)) {
+    const auto role = static_cast<AccessibleRole>(widget->property(kAccessibleRoleProperty).toInt());
+    if (auto* clickable = qobject_cast<ClickableLabel*>(widget); clickable && role == AccessibleRole::Link) {
         return new AccessibleLink(clickable, widget->property(kDefaultActionProperty).toString());
     }
     // A picture keeps Qt's own interface, with its image.
-    if (className == QLatin1String("QLabel") && static_cast<QLabel*>(widget)->pixmap().isNull()) {
-        return new AccessibleLabel(static_cast<QLabel*>(widget));
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull()) {
+        return new AccessibleLabel(label);
     }
     return nullptr;
 }

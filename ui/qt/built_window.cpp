@@ -130,16 +130,6 @@ void SetControlColours(QWidget& widget, const ControlDescription& control, const
     widget.setPalette(palette);
 }
 
-// A described font, before any shrinking to fit; the application's own for nothing. Set in pixels at the
-// layout's own dots per inch, so that text keeps its proportion to the controls whatever the screen
-// reports; Qt scales both alike.
-QFont DescribedFont(const std::optional<FontSpec>& described, int dpi) {
-    if (!described) {
-        return QApplication::font();
-    }
-    return MakeFont(*described, PointsToPixels(described->points, dpi));
-}
-
 void ShowText(QWidget& widget, const ControlDescription& control, const QString& text, int dpi) {
     auto& label = static_cast<QLabel&>(widget);
     if (control.shrinksToFit) {
@@ -193,36 +183,26 @@ QWidget* Create(const ControlDescription& control, QWidget* parent) {
 
 BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
     : description_(description), window_(window) {
-    window.setObjectName(ToQString(description.name));
-    window.setWindowTitle(ToQString(description.title));
     InstallAccessibleFactory();
-    window.setAccessibleName(ToQString(Spoken(description.title)));
-    if (description.position) {
-        // The client area's place, not the frame's, which move() would set.
-        window.setGeometry(QRect(QPoint(TwipsToPixels(description.position->left, kBaseDpi),
-                                        TwipsToPixels(description.position->top, kBaseDpi)),
-                                 window.size()));
-    }
-    new WorkAreaKeeper(window, description.client.width, description.client.height, [this](int dpi) { Layout(dpi); });
     std::map<std::string_view, QWidget*> byName{{description.name, &window}};
-    for (const ControlDescription& control : description.controls) {
-        QWidget* widget = Create(control, byName.at(control.container));
+    for (const ControlDescription* control : description.CreationOrder()) {
+        QWidget* widget = Create(*control, byName.at(control->container));
         // Before any change is told to screen readers, which makes the control's interface.
-        widget->setProperty(kAccessibleRoleProperty, static_cast<int>(AccessibleRoleOf(control)));
-        widget->setProperty(kDefaultActionProperty, ToQString(DefaultActionOf(control)));
-        widget->setObjectName(ToQString(control.name));
-        widget->setFocusPolicy(TakesFocus(control) ? Qt::StrongFocus : Qt::NoFocus);
-        if (control.kind == ControlKind::Label) {
+        widget->setProperty(kAccessibleRoleProperty, static_cast<int>(AccessibleRoleOf(*control)));
+        widget->setProperty(kDefaultActionProperty, ToQString(DefaultActionOf(*control)));
+        widget->setObjectName(ToQString(control->name));
+        widget->setFocusPolicy(TakesFocus(*control) ? Qt::StrongFocus : Qt::NoFocus);
+        if (control->kind == ControlKind::Label) {
             // Fitted to its place by the layout below.
-            static_cast<QLabel*>(widget)->setText(ToQString(control.text));
+            static_cast<QLabel*>(widget)->setText(ToQString(control->text));
         }
         // A result is named by its label and says its figure as its text; a box by its label.
-        widget->setAccessibleName(ToQString(AccessibleName(description, control)));
-        if (control.iconPointer) {
+        widget->setAccessibleName(ToQString(AccessibleName(description, *control)));
+        if (control->iconPointer) {
             widget->setCursor(MakeIconPointer());
         }
-        byName[control.name] = widget;
-        controls_.emplace_back(&control, widget);
+        byName[control->name] = widget;
+        controls_.emplace_back(control, widget);
     }
     Layout(kBaseDpi);
     UseScheme(ReadSystemScheme());
@@ -238,15 +218,6 @@ BuiltWindow::BuiltWindow(const WindowDescription& description, QWidget& window)
 
 void BuiltWindow::Layout(int dpi) {
     const int before = std::exchange(dpi_, dpi);
-    const QSize client(TwipsToPixels(description_.client.width, dpi), TwipsToPixels(description_.client.height, dpi));
-    if (description_.resizable) {
-        window_.resize(client);
-    } else {
-        window_.setFixedSize(client);
-    }
-    if (description_.font) {
-        window_.setFont(DescribedFont(description_.font, dpi));
-    }
     for (const auto& [control, widget] : controls_) {
         widget->setGeometry(ToQRect(ToPixels(control->rect, dpi)));
         if (control->font) {
@@ -273,29 +244,7 @@ void BuiltWindow::Layout(int dpi) {
     }
 }
 
-bool BuiltWindow::ChangesScheme(const QEvent& event) { return event.type() == QEvent::ApplicationPaletteChange; }
-
-bool BuiltWindow::MadeOnScreen(QWidget& window) {
-    window.winId();
-    return window.windowHandle() && window.windowHandle()->handle();
-}
-
 void BuiltWindow::FollowScheme() { UseScheme(ReadSystemScheme()); }
-
-bool BuiltWindow::ChangesPixelRatio(const QEvent& event) {
-    // A window is made, on its screen, as it first shows; Qt tells every widget of a window that has
-    // moved to another screen with an event of its own, and from 6.6 on of a ratio changed in place.
-    switch (event.type()) {
-    case QEvent::Show:
-    case QEvent::ScreenChangeInternal:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-#endif
-        return true;
-    default:
-        return false;
-    }
-}
 
 void BuiltWindow::FollowPixelRatio() {
     for (const auto& [control, widget] : controls_) {
@@ -345,9 +294,28 @@ void BuiltWindow::ShowFocusAsOpened(QWidget& window, bool byPointer) {
 
 void BuiltWindow::SetText(QWidget& control, const QString& text) {
     for (const auto& [described, widget] : controls_) {
-        if (widget == &control) {
-            ShowText(control, *described, text, dpi_);
-            return;
+        if (widget != &control) {
+            continue;
         }
+        switch (described->kind) {
+        case ControlKind::EntryBox:
+            // Its textChanged comes, as typing's does, only when the text is another.
+            static_cast<QLineEdit&>(control).setText(text);
+            break;
+        case ControlKind::PushButton:
+            static_cast<QPushButton&>(control).setText(text);
+            break;
+        case ControlKind::Frame:
+            static_cast<CaptionFrame&>(control).setTitle(text);
+            break;
+        case ControlKind::Label:
+            ShowText(control, *described, text, dpi_);
+            break;
+        case ControlKind::ProgressBar:
+        case ControlKind::Picture:
+            // Neither shows a text.
+            break;
+        }
+        return;
     }
 }

@@ -9,33 +9,23 @@
 #include <utility>
 #include <vector>
 
-class QEvent;
-
 // A window's controls built from its description: every name, rectangle, font, colour, alignment, text,
-// tab stop and pointer comes from there. The window that owns them wires their events by role, and, after
-// each change of the scheme, calls FollowScheme; one with a picture calls FollowPixelRatio as it shows
-// and when it moves to another screen.
+// tab stop and pointer comes from there. The window that owns them (a DescribedWindow) lays them out at
+// its dpi, has them follow the scheme and its screen's pixel ratio, and wires their events by role.
 class BuiltWindow {
 public:
     using Control = std::pair<const ControlDescription*, QWidget*>;
 
-    // Sets the window's own values and builds every control inside it.
+    // Builds every control inside `window`, in the description's order of creation, laid out at kBaseDpi.
     BuiltWindow(const WindowDescription& description, QWidget& window);
     BuiltWindow(const BuiltWindow&) = delete;
     BuiltWindow& operator=(const BuiltWindow&) = delete;
 
-    // Whether the event says that the application's palette has changed: the desktop's scheme switched
-    // while the window is open. Asked before the window handles the event, since the window may be
-    // gone after it (a deferred deletion).
-    static bool ChangesScheme(const QEvent& event);
-    // Makes a top-level window's own window on the screen unless it has one, and says whether it has one:
-    // Qt goes on without it when the window system refuses it, and the window then never shows.
-    static bool MadeOnScreen(QWidget& window);
-    // Draws the window again in the user's colours, once the window has taken the new palette in.
+    // Places and sizes every control, its font and picture, at `dpi`.
+    void Layout(int dpi);
+    // Draws the window and its controls again in the user's colours, once the window has taken the new
+    // palette in.
     void FollowScheme();
-    // Whether the window may have another device pixel ratio after the event: it is shown, on the screen
-    // it is made on, or it has moved to another screen.
-    static bool ChangesPixelRatio(const QEvent& event);
     // Gives each picture the rendering for the window's device pixel ratio, where that has changed.
     void FollowPixelRatio();
 
@@ -55,12 +45,11 @@ public:
     // since Qt forgets the keyboard's use as a window shows.
     static void ShowFocusAsOpened(QWidget& window, bool byPointer);
 
-    // Sets a label's text, in a smaller font only when the whole text would not fit at its own size.
+    // Sets a control's text; a label's that shrinks to fit in a smaller font only when the whole text
+    // would not fit at its own size.
     void SetText(QWidget& control, const QString& text);
 
 private:
-    // Sizes the window, and places and sizes every control, its font and picture, at `dpi`.
-    void Layout(int dpi);
     // The window and every control in the colours the scheme resolves to.
     void UseScheme(const ColourScheme& scheme);
 

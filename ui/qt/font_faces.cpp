@@ -1,7 +1,10 @@
 #include "qt/font_faces.h"
 
 #include "forms/program_fonts.h"
+#include "forms/units.h"
 #include "qt/native_text.h"
+
+#include <QApplication>
 
 #include <array>
 #include <utility>
@@ -24,4 +27,11 @@ QFont MakeFont(const FontSpec& described, int pixels) {
     font.setPixelSize(pixels);
     font.setBold(described.bold);
     return font;
+}
+
+QFont DescribedFont(const std::optional<FontSpec>& described, int dpi) {
+    if (!described) {
+        return QApplication::font();
+    }
+    return MakeFont(*described, PointsToPixels(described->points, dpi));
 }

@@ -23,18 +23,18 @@
 #include <utility>
 
 Form1Window::Form1Window(const QString& decimalSeparator, AddressOpener addressOpener, const Clock& clock)
-    : controls_(Form1Description(), *this),
+    : DescribedWindow(Form1Description()),
       addressOpener_(std::move(addressOpener)),
       form1_(*this, clock, ToUtf8(decimalSeparator)) {
-    for (const auto& [control, widget] : controls_.Controls()) {
+    for (const auto& [control, widget] : Controls().Controls()) {
         if (FedBox(control->role)) {
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
                     [this, role = control->role](const QString& text) { form1_.Text_Change(role, ToUtf8(text)); });
         }
     }
-    connect(controls_.WithRole<QPushButton>(ControlRole::Calculate), &QPushButton::clicked, this,
+    connect(Controls().WithRole<QPushButton>(ControlRole::Calculate), &QPushButton::clicked, this,
             [this] { form1_.Command1_Click(); });
-    connect(controls_.WithRole<QPushButton>(ControlRole::OpenAbout), &QPushButton::clicked, this,
+    connect(Controls().WithRole<QPushButton>(ControlRole::OpenAbout), &QPushButton::clicked, this,
             [this] { form1_.Command2_Click(); });
     form1_.Form_Load();
 }
@@ -46,21 +46,24 @@ AboutWindow* Form1Window::About() const { return about_.get(); }
 ProgressWindow* Form1Window::Progress() const { return progress_; }
 
 void Form1Window::SetText(ControlRole role, std::string_view text) {
-    QWidget* widget = controls_.WithRole(role);
-    const QString shown = ToQString(text);
-    if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        box->setText(shown);
+    const ControlDescription* described = Form1Description().WithRole(role);
+    QWidget* control = Controls().WithRole(role);
+    if (!described || !control) {
         return;
     }
-    const QString before = static_cast<QLabel*>(widget)->text();
-    controls_.SetText(*widget, shown);
-    // A result keeps its label as its name; its figure is its text, and a screen reader is told it changed.
-    QAccessibleTextUpdateEvent changed(widget, 0, before, shown);
-    QAccessible::updateAccessibility(&changed);
+    const QString shown = ToQString(text);
+    const QString before = described->kind == ControlKind::EntryBox ? QString() : static_cast<QLabel*>(control)->text();
+    OwnControls().SetText(*control, shown);
+    if (described->kind != ControlKind::EntryBox && before != shown) {
+        // A result keeps its label as its name; its figure is its text, and a screen reader is told it
+        // changed.
+        QAccessibleTextUpdateEvent changed(control, 0, before, shown);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void Form1Window::SetTip(ControlRole role, std::string_view tip) {
-    QWidget* widget = controls_.WithRole(role);
+    QWidget* widget = Controls().WithRole(role);
     const QString text = ToQString(tip);
     const int width = Form1Description().WithRole(role)->tipWidth;
     // Qt wraps a tip only when it is rich text, at a width of its own choosing: a table of the described
@@ -68,7 +71,7 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     // shows, so that it follows a change of dpi with nothing to set again.
     widget->setToolTip(text.isEmpty() || width == 0 ? text
                                                     : QStringLiteral("<table width=\"%1\"><tr><td>%2</td></tr></table>")
-                                                          .arg(TwipsToPixels(width, controls_.Dpi()))
+                                                          .arg(TwipsToPixels(width, Controls().Dpi()))
                                                           .arg(text.toHtmlEscaped()));
     // Screen readers are given the words, not the table.
     widget->setAccessibleDescription(text);
@@ -110,13 +113,13 @@ bool Form1Window::ShowProgress() {
     progress_->show();
     // A widget cannot fail to be made short of memory running out, which throws; its window on the
     // screen can be refused by the window system, and Qt goes on without it.
-    if (!BuiltWindow::MadeOnScreen(*progress_)) {
+    if (!MadeOnScreen(*progress_)) {
         qApp->removeEventFilter(this);
         delete std::exchange(progress_, nullptr);
         return false;
     }
     BuiltWindow::ShowFocusAsOpened(*progress_,
-                                   controls_.WithRole<PushButton>(ControlRole::Calculate)->PressedByPointer());
+                                   Controls().WithRole<PushButton>(ControlRole::Calculate)->PressedByPointer());
     return true;
 }
 
@@ -164,7 +167,7 @@ bool Form1Window::CreateAbout() {
         about_.release()->deleteLater();
         form1_.About_Unload();
     });
-    if (!BuiltWindow::MadeOnScreen(*about_)) {
+    if (!MadeOnScreen(*about_)) {
         about_.reset();
         return false;
     }
@@ -175,7 +178,8 @@ void Form1Window::RaiseAbout() {
     about_->show();
     about_->raise();
     about_->activateWindow();
-    BuiltWindow::ShowFocusAsOpened(*about_, controls_.WithRole<PushButton>(ControlRole::OpenAbout)->PressedByPointer());
+    BuiltWindow::ShowFocusAsOpened(*about_,
+                                   Controls().WithRole<PushButton>(ControlRole::OpenAbout)->PressedByPointer());
 }
 
 void Form1Window::TellUser(std::string_view text) {
@@ -183,7 +187,7 @@ void Form1Window::TellUser(std::string_view text) {
     // Over this window alone, as on every system: the About window goes on meanwhile.
     box.setWindowModality(Qt::WindowModal);
     // A box the window system refuses would wait, unseen, for ever.
-    if (BuiltWindow::MadeOnScreen(box)) {
+    if (MadeOnScreen(box)) {
         box.exec();
     }
 }
@@ -197,21 +201,12 @@ void Form1Window::closeEvent(QCloseEvent* event) {
     }
 }
 
-bool Form1Window::event(QEvent* event) {
-    // Nothing of the window is touched after QWidget::event but on a change of the scheme or an
-    // activation: the window may have been deleted there.
-    const bool schemeChanged = BuiltWindow::ChangesScheme(*event);
-    const bool activated = event->type() == QEvent::WindowActivate;
-    const bool handled = QWidget::event(event);
-    if (schemeChanged) {
-        controls_.FollowScheme();
-    }
-    // Once Qt has given the focus back to its control too, which it does right after this event: a
+void Form1Window::OnActivated() {
+    // Once Qt has given the focus back to its control too, which it does right after the activation: a
     // screen reader says the focused control as it comes, cutting short what it was saying.
-    if (activated && !pendingNotice_.isEmpty()) {
+    if (!pendingNotice_.isEmpty()) {
         QTimer::singleShot(0, this, [this] { SayPendingNotice(); });
     }
-    return handled;
 }
 
 bool Form1Window::eventFilter(QObject* watched, QEvent* event) {

@@ -4,11 +4,10 @@
 #include "behaviour/form1.h"
 #include "behaviour/front_end.h"
 #include "qt/address_opener.h"
-#include "qt/built_window.h"
+#include "qt/described_window.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
 #include <memory>
 
@@ -18,7 +17,7 @@ class SpokenNotice;
 
 // The main window drawn with Qt: its controls come from Form1Description(), its events go by role to
 // Form1, which holds everything the window does, and it does what Form1 asks of a front end.
-class Form1Window : public QWidget, public FrontEnd {
+class Form1Window : public DescribedWindow, public FrontEnd {
     Q_OBJECT
 
 public:
@@ -33,7 +32,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
+    void OnActivated() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -53,7 +52,6 @@ private:
     // The notice that waited for this window's activation after a long run.
     void SayPendingNotice();
 
-    BuiltWindow controls_;
     AddressOpener addressOpener_;
     Form1 form1_;
     // Owned here while it is open; once closed, Qt deletes it when the click that closed it is handled.

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "qt/built_window.h"
-
-#include <QWidget>
+#include "qt/described_window.h"
 
 #include <functional>
 
@@ -11,7 +9,7 @@
 // modality, which would drop the close of the owner: the owner holds its own input back during the run,
 // and the About window stays usable. "Annuler", Escape and its close box all ask for the run to stop,
 // and the run closes it.
-class ProgressWindow : public QWidget {
+class ProgressWindow : public DescribedWindow {
     Q_OBJECT
 
 public:
@@ -23,9 +21,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     std::function<void()> cancelRun_;
-    BuiltWindow controls_;
 };

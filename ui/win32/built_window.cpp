@@ -105,6 +105,10 @@ LONG ToMsaa(AccessibleRole role) {
         return ROLE_SYSTEM_LINK;
     case AccessibleRole::ProgressBar:
         return ROLE_SYSTEM_PROGRESSBAR;
+    case AccessibleRole::Window:
+        return ROLE_SYSTEM_WINDOW;
+    case AccessibleRole::Dialog:
+        return ROLE_SYSTEM_DIALOG;
     }
     return 0;  // the system's
 }

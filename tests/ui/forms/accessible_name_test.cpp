@@ -85,4 +85,12 @@ TEST(AccessibleRoleTest, TheAddressIsALinkAndTheBarAProgressBar) {
     }
 }
 
+// The main window is the program's own; the About and progress windows serve it, and a screen reader
+// says "dialog" as each opens.
+TEST(AccessibleRoleTest, OnlyTheMainWindowIsNotADialog) {
+    EXPECT_EQ(AccessibleRoleOf(Form1Description()), AccessibleRole::Window);
+    EXPECT_EQ(AccessibleRoleOf(AboutDescription()), AccessibleRole::Dialog);
+    EXPECT_EQ(AccessibleRoleOf(ProgressDescription()), AccessibleRole::Dialog);
+}
+
 }  // namespace

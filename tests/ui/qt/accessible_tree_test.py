@@ -25,7 +25,8 @@ failures = []
 
 
 def main_window(boxes=("", "", "", ""), final="", interest="", tip="", notice=None):
-    """The main window, a frame titled Orvelin: each box named by its label, each result named by its
+    """The main window, a frame titled Orvelin, its controls in the order the tab key takes them, each
+    label right before the box it names: each box named by its label, each result named by its
     label with its figure as its text and the overflow tip as its description; once a calculation has
     been told to screen readers, the notification that told it, named by what it said."""
     capital, rate, payment, years = boxes
@@ -33,7 +34,6 @@ def main_window(boxes=("", "", "", ""), final="", interest="", tip="", notice=No
     return [
         (0, "frame", "Orvelin", "", None),
         (1, "label", "Orvelin", "", "Orvelin "),
-        (1, "push button", "A Propos", "", None),
         (1, "panel", "Introduction des données", "", None),
         (2, "label", "Capital versé", "", "Capital versé"),
         (2, "text", "Capital versé", "", capital),
@@ -49,6 +49,7 @@ def main_window(boxes=("", "", "", ""), final="", interest="", tip="", notice=No
         (3, "label", "Capital plus intérêts disponibles", tip, final),
         (3, "label", "Montant des intérêts", "", "Montant des intérêts"),
         (3, "label", "Montant des intérêts", "", interest),
+        (1, "push button", "A Propos", "", None),
     ] + told
 
 
@@ -238,12 +239,12 @@ def run():
         retype(window_id, "Text1", "1e300")
         click(window_id, "Command1")
         deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and read(form1())[15][4] != "Dépassement":
+        while time.monotonic() < deadline and read(form1())[14][4] != "Dépassement":
             pause(0.2)
         rows = read(form1())
         # The interest at an overflow is whatever the plan makes of it; the rest is fixed.
-        expected = main_window(("1e300", "0", "10", "1"), "Dépassement", rows[17][4], OVERFLOW_TIP,
-                               spoken("Dépassement", rows[17][4], OVERFLOW_TIP))
+        expected = main_window(("1e300", "0", "10", "1"), "Dépassement", rows[16][4], OVERFLOW_TIP,
+                               spoken("Dépassement", rows[16][4], OVERFLOW_TIP))
         settle(app, "main window at an overflow", form1, expected)
         retype(window_id, "Text1", "100")
         click(window_id, "Command1")
