@@ -1,6 +1,5 @@
 #include "qt/form1_window.h"
 
-#include "behaviour/fed_box.h"
 #include "forms/form1_description.h"
 #include "forms/units.h"
 #include "qt/about_window.h"
@@ -27,7 +26,7 @@ Form1Window::Form1Window(const QString& decimalSeparator, AddressOpener addressO
       addressOpener_(std::move(addressOpener)),
       form1_(*this, clock, ToUtf8(decimalSeparator)) {
     for (const auto& [control, widget] : Controls().Controls()) {
-        if (FedBox(control->role)) {
+        if (control->kind == ControlKind::EntryBox) {
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,
                     [this, role = control->role](const QString& text) { form1_.Text_Change(role, ToUtf8(text)); });
         }
@@ -63,9 +62,13 @@ void Form1Window::SetText(ControlRole role, std::string_view text) {
 }
 
 void Form1Window::SetTip(ControlRole role, std::string_view tip) {
+    const ControlDescription* described = Form1Description().WithRole(role);
     QWidget* widget = Controls().WithRole(role);
+    if (!described || !widget) {
+        return;
+    }
     const QString text = ToQString(tip);
-    const int width = Form1Description().WithRole(role)->tipWidth;
+    const int width = described->tipWidth;
     // Qt wraps a tip only when it is rich text, at a width of its own choosing: a table of the described
     // width gives its lines theirs. In pixels at 96 dpi, which Qt scales to the screen's each time the tip
     // shows, so that it follows a change of dpi with nothing to set again.
@@ -123,10 +126,17 @@ bool Form1Window::ShowProgress() {
     return true;
 }
 
-void Form1Window::SetProgress(int value) { progress_->SetProgress(value); }
+void Form1Window::SetProgress(int value) {
+    if (progress_) {
+        progress_->SetProgress(value);
+    }
+}
 
 void Form1Window::CloseProgress() {
     qApp->removeEventFilter(this);
+    if (!progress_) {
+        return;
+    }
     const bool active = progress_->isActiveWindow();
     // Out of sight now, deleted by Qt once the event being handled, which may be its own, is done.
     progress_->hide();
@@ -175,6 +185,9 @@ bool Form1Window::CreateAbout() {
 }
 
 void Form1Window::RaiseAbout() {
+    if (!about_) {
+        return;
+    }
     about_->show();
     about_->raise();
     about_->activateWindow();
