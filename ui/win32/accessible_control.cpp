@@ -33,6 +33,21 @@ HRESULT Give(const std::wstring& text, BSTR* out) {
 
 }  // namespace
 
+LONG AccessibleControl::RoleOf(AccessibleRole role) {
+    switch (role) {
+    case AccessibleRole::Default:
+    case AccessibleRole::Window:  // the client area of a top-level window, as the system has it
+        break;
+    case AccessibleRole::Link:
+        return ROLE_SYSTEM_LINK;
+    case AccessibleRole::ProgressBar:
+        return ROLE_SYSTEM_PROGRESSBAR;
+    case AccessibleRole::Dialog:
+        return ROLE_SYSTEM_DIALOG;
+    }
+    return 0;  // the system's
+}
+
 bool AccessibleControl::Serve(HWND control, Facts facts) {
     auto* kept = new (std::nothrow) Facts(std::move(facts));
     if (!kept) {

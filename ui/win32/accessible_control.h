@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/accessible_role.h"
+
 #include <windows.h>
 
 #include <oleacc.h>
@@ -30,6 +32,8 @@ public:
         std::wstring description;    // empty: the system's
     };
 
+    // The MSAA role of the description's; 0: the system's own.
+    static LONG RoleOf(AccessibleRole role);
     // Tells screen readers these facts of the control for as long as it exists, through its WM_GETOBJECT.
     static bool Serve(HWND control, Facts facts);
     // The served control's description from now on, and, when `told`, screen readers told that it

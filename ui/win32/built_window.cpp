@@ -97,22 +97,6 @@ HWND CreateControl(const WindowDescription& description, const ControlDescriptio
         GetModuleHandleW(nullptr), nullptr);
 }
 
-LONG ToMsaa(AccessibleRole role) {
-    switch (role) {
-    case AccessibleRole::Default:
-        break;
-    case AccessibleRole::Link:
-        return ROLE_SYSTEM_LINK;
-    case AccessibleRole::ProgressBar:
-        return ROLE_SYSTEM_PROGRESSBAR;
-    case AccessibleRole::Window:
-        return ROLE_SYSTEM_WINDOW;
-    case AccessibleRole::Dialog:
-        return ROLE_SYSTEM_DIALOG;
-    }
-    return 0;  // the system's
-}
-
 // What screen readers hear of the control where the system would say otherwise; an entry box is named by
 // the label made right before it, by the system itself. Without it the control works all the same. The
 // button that calculates has the focus when the results come, and carries what the program tells screen
@@ -124,7 +108,7 @@ void ServeScreenReaders(const WindowDescription& description, const ControlDescr
         return;
     }
     AccessibleControl::Serve(handle, {.name = name,
-                                      .role = ToMsaa(AccessibleRoleOf(control)),
+                                      .role = AccessibleControl::RoleOf(AccessibleRoleOf(control)),
                                       .valueIsText = control.kind == ControlKind::Label && !control.namedBy.empty(),
                                       .defaultAction = ToWide(DefaultActionOf(control)),
                                       .description = {}});

@@ -1,8 +1,10 @@
 #include "win32/described_window.h"
 
+#include "forms/accessible_name.h"
 #include "forms/centre_on.h"
 #include "forms/move_inside.h"
 #include "forms/units.h"
+#include "win32/accessible_control.h"
 #include "win32/dpi_functions.h"
 #include "win32/native_text.h"
 #include "win32/program_resources.h"
@@ -87,21 +89,25 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
         left = placed.left;
         top = placed.top;
     }
-    return Create({.className = className,
-                   .style = style,
-                   .extendedStyle = 0,
-                   .title = ToWide(description_.title),
-                   .left = left,
-                   .top = top,
-                   .width = frame.right - frame.left,
-                   .height = frame.bottom - frame.top,
-                   .owner = owner,
-                   .background = nullptr,  // WM_ERASEBKGND paints it, frames included
-                   // Given to the class, the icons are there as the window is made, and wine draws them into
-                   // its X window once, not once again for each WM_SETICON.
-                   .icon = LoadSharedApplicationIcon(SystemMetricForDpi(SM_CXICON, dpi)),
-                   .smallIcon = LoadSharedApplicationIcon(SystemMetricForDpi(SM_CXSMICON, dpi)),
-                   .role = role});
+    const bool made = Create({.className = className,
+                              .style = style,
+                              .extendedStyle = 0,
+                              .title = ToWide(description_.title),
+                              .left = left,
+                              .top = top,
+                              .width = frame.right - frame.left,
+                              .height = frame.bottom - frame.top,
+                              .owner = owner,
+                              .background = nullptr,  // WM_ERASEBKGND paints it, frames included
+                              // Given to the class, the icons are there as the window is made, and wine draws them into
+                              // its X window once, not once again for each WM_SETICON.
+                              .icon = LoadSharedApplicationIcon(SystemMetricForDpi(SM_CXICON, dpi)),
+                              .smallIcon = LoadSharedApplicationIcon(SystemMetricForDpi(SM_CXSMICON, dpi)),
+                              .role = role});
+    if (made) {
+        ServeRole();
+    }
+    return made;
 }
 
 void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
@@ -310,4 +316,17 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         break;
     }
     return NativeWindow::HandleMessage(message, wParam, lParam);
+}
+
+void DescribedWindow::ServeRole() {
+    // A dialog's role and title, which screen readers say as it opens with its focused control; the
+    // system would say a plain window's title alone. Without it the window works all the same.
+    const LONG role = AccessibleControl::RoleOf(AccessibleRoleOf(description_));
+    if (role != 0) {
+        AccessibleControl::Serve(hwnd_, {.name = ToWide(Spoken(description_.title)),
+                                         .role = role,
+                                         .valueIsText = false,
+                                         .defaultAction = {},
+                                         .description = {}});
+    }
 }

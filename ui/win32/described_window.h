@@ -52,6 +52,8 @@ private:
     void SetIconPointer(int dpi);
     // The user's colours have changed: the window and its controls take them, and are drawn again.
     void FollowScheme();
+    // What screen readers are told the window is, where the system would tell them otherwise.
+    void ServeRole();
 
     const WindowDescription& description_;
     std::optional<BuiltWindow> controls_;

@@ -6,7 +6,6 @@
 #include "win32/native_text.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 #include <utility>
 
@@ -20,16 +19,11 @@ constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 ProgressWindow::ProgressWindow(HWND owner, std::function<void()> cancelRun)
     : DescribedWindow(ProgressDescription()), cancelRun_(std::move(cancelRun)) {
     if (CreateDescribed(kClassName, kStyle, owner, WindowRole::Helper)) {
-        // A dialog to screen readers, which say a dialog's title, its text and its focused control as
-        // it opens: "Annuler" is said with what the window is for. The system would call it a plain
-        // window and say its title alone. Without it the window works all the same.
+        // Its text is what the window is for: a screen reader says it with the dialog's title and its
+        // focused control, "Annuler", as the window opens.
         const WindowDescription& described = ProgressDescription();
-        AccessibleControl::Serve(
-            hwnd_, {.name = ToWide(described.title),
-                    .role = ROLE_SYSTEM_DIALOG,
-                    .valueIsText = false,
-                    .defaultAction = {},
-                    .description = ToWide(AccessibleName(described, *described.WithRole(ControlRole::Progress)))});
+        AccessibleControl::Describe(
+            hwnd_, ToWide(AccessibleName(described, *described.WithRole(ControlRole::Progress))), false);
         ShowWindow(hwnd_, SW_SHOW);
     }
 }

@@ -168,6 +168,15 @@ TEST_F(Win32Accessible, ScreenReaderIsToldOfEachNewFigure) {
     EXPECT_GE(changes.Of(Control("Label10")), 1);
 }
 
+// The About window serves the main one: a screen reader says "Form2, dialog" as it opens, where the
+// system would say a plain window. The main window is the system's own client area.
+TEST_F(Win32Accessible, AboutWindowIsADialogAndTheMainWindowIsNot) {
+    AboutWindow* about = OpenAbout();
+    ASSERT_NE(about, nullptr);
+    ExpectHeard(about->Handle(), {"About", L"Form2", ROLE_SYSTEM_DIALOG, L""});
+    EXPECT_EQ(Hear(form_->Handle()).role, ROLE_SYSTEM_CLIENT);
+}
+
 TEST_F(Win32Accessible, AddressIsALinkWhoseDefaultActionOpensIt) {
     AboutWindow* about = OpenAbout();
     ASSERT_NE(about, nullptr);
