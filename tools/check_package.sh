@@ -245,7 +245,7 @@ grep -q "^WM_CLASS(STRING) = \".*\", \"$wm_class\"\$" <<<"$output" || fail "WM_C
 ok "a window titled Orvelin was mapped, then closed"
 
 step "start /usr/bin/orvelin on Wayland"
-bash tests/ui/qt/wayland_smoke_test.sh /usr/bin/orvelin "$build/tests/ui/forms/layout_probe" \
+bash tests/ui/qt/wayland_end_to_end.sh /usr/bin/orvelin "$build/tests/ui/forms/layout_probe" \
     tests/ui/qt/wayland_log.py || fail "/usr/bin/orvelin did not map its window on weston"
 ok "its window mapped on weston with no X server"
 

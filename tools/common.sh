@@ -17,7 +17,7 @@ fi
 
 # Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
-# Wayland compositor with Qt's Wayland platform for the Wayland smoke test, the accessibility bus with
+# Wayland compositor with Qt's Wayland platform for the Wayland end-to-end test, the accessibility bus with
 # its Python bindings for the screen-reader tests, the screen reader Orca, and the checker of the shell
 # scripts.
 # shellcheck disable=SC2034 # read by tools/test.sh, tools/run.sh and tools/sanitize.sh, which source this file

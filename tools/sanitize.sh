@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything with clang under AddressSanitizer (leaks included) and UndefinedBehaviorSanitizer in
 # build-asan/ (or $ORVELIN_ASAN_BUILD_DIR) and runs the whole CTest suite there: the core's tests, and the
-# window tests and the smoke test when ui/ is present. Fails when a test fails or when any process of the
+# window tests and the end-to-end test when ui/ is present. Fails when a test fails or when any process of the
 # suite wrote a sanitizer report, even one whose exit status no test looks at (the program under Xvfb).
 #
 #     bash tools/sanitize.sh                          # everything
@@ -38,7 +38,7 @@ mkdir -p "$reports"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1:intercept_tls_get_addr=0:log_path=$reports/asan"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan"
 export LSAN_OPTIONS="suppressions=$root/fuzz/lsan.supp:print_suppressions=0"
-# Every window test sets QT_QPA_PLATFORM=offscreen itself; the smoke test needs the X server it starts,
+# Every window test sets QT_QPA_PLATFORM=offscreen itself; the end-to-end test needs the X server it starts,
 # so the platform is not forced here.
 
 status=0

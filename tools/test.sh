@@ -3,7 +3,7 @@
 # Debian package check, the Windows cross-build check (x64 and x86), a second build compared byte for
 # byte with the first, a signed Windows build of each, the whole suite again under ASan and UBSan
 # (clang), each fuzz target of the core for a short while (ORVELIN_FUZZ_SECONDS, 30 by default), the
-# CTest suite of this build (core, windows, the smoke test under Xvfb, the scale runs), and last a build
+# CTest suite of this build (core, windows, the end-to-end test under Xvfb, the scale runs), and last a build
 # with another author, with the values CMake must refuse.
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"

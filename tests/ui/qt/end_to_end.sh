@@ -4,7 +4,7 @@
 # results. Then a plan of twelve billion months: its progress window, also titled "Orvelin", must map
 # after the quiet time, and Escape must end the run and take it away, the program still running. Sizes
 # and positions come from the windows' description, through layout_probe.
-# Usage: smoke_test.sh PROGRAM LAYOUT_PROBE SCREENSHOT
+# Usage: end_to_end.sh PROGRAM LAYOUT_PROBE SCREENSHOT
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/common.sh"
 program=$1

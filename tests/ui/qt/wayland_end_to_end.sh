@@ -12,7 +12,7 @@
 # its own title bar into the same buffer on compositors that draw none, as weston does, and its size is
 # Qt's choice: without it (QT_WAYLAND_DISABLE_WINDOWDECORATION, as under a compositor that draws the
 # title bars) the committed buffer is the client area alone.
-# Usage: wayland_smoke_test.sh PROGRAM LAYOUT_PROBE WAYLAND_LOG_READER
+# Usage: wayland_end_to_end.sh PROGRAM LAYOUT_PROBE WAYLAND_LOG_READER
 # shellcheck source=tools/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/common.sh"
 program=$1
@@ -26,7 +26,7 @@ command -v weston >/dev/null || { echo "FAILED: weston is not installed (Debian'
 runtime=$(mktemp -d)
 at_exit rm -rf "$runtime"
 chmod 700 "$runtime"
-socket=orvelin-smoke-$$
+socket=orvelin-end-to-end-$$
 
 unset DISPLAY WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR=$runtime
