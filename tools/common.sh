@@ -15,7 +15,8 @@ if ! [[ $job_count =~ ^[1-9][0-9]*$ ]]; then
     exit 2
 fi
 
-# Building, the core's tests and benchmarks, the Qt windows, what the program calls at run time (fonts,
+# Building, the core's tests and benchmarks, the Qt windows, Qt's private headers for the window system
+# of the failure tests (tests/ui/qt/refusing_platform), what the program calls at run time (fonts,
 # xdg-open, Qt's French texts), the X server, window manager and tools of the window tests, and the
 # Wayland compositor with Qt's Wayland platform for the Wayland end-to-end test, the accessibility bus with
 # its Python bindings for the screen-reader tests, the screen reader Orca, and the checker of the shell
@@ -24,7 +25,7 @@ fi
 packages=(
     cmake ninja-build g++ python3
     libgtest-dev libgmock-dev libbenchmark-dev
-    qt6-base-dev fonts-liberation xdg-utils qt6-translations-l10n
+    qt6-base-dev qt6-base-private-dev fonts-liberation xdg-utils qt6-translations-l10n
     xvfb xauth xdotool x11-utils imagemagick openbox wmctrl
     weston qt6-wayland
     dbus at-spi2-core python3-gi gir1.2-atspi-2.0 orca
