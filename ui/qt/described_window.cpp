@@ -47,7 +47,11 @@ DescribedWindow::DescribedWindow(const WindowDescription& description, QWidget* 
 }
 
 bool DescribedWindow::MadeOnScreen(QWidget& window) {
-    window.winId();
+    // Only where it has not been tried yet, as a show tries it: winId() on a window the window system
+    // refused would try again, and turn every other child of its owner into a window of its own on the way.
+    if (!window.windowHandle()) {
+        window.winId();
+    }
     return window.windowHandle() && window.windowHandle()->handle();
 }
 

@@ -51,6 +51,9 @@ void StartProgram(QApplication& app) {
     // style. The palette stays the desktop's, dark or high-contrast as the user chose it, and follows it
     // when it changes.
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // A window made before it shows, to learn whether the window system gives it one, is made alone:
+    // Qt would otherwise turn every other child of its owner into a window of its own.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication::setApplicationName(ToQString(kProgramName));
     QApplication::setApplicationVersion(ToQString(kProgramVersion));
     QApplication::setDesktopFileName(ToQString(kApplicationId));

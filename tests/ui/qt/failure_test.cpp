@@ -233,6 +233,11 @@ private slots:
         }
         QCOMPARE(form_->Progress(), nullptr);
         QTRY_VERIFY(form_->findChildren<ProgressWindow*>().isEmpty());
+        // The refused window takes nothing of the main window with it: its controls stay drawn by it, not
+        // turned into windows of their own, which each would need the window system for.
+        for (const QWidget* control : form_->findChildren<QWidget*>()) {
+            QVERIFY2(!control->testAttribute(Qt::WA_NativeWindow), qPrintable(control->objectName()));
+        }
         // Stopped: no results, the figures as typed.
         QCOMPARE(Shown(QStringLiteral("Label7")), QString());
         QCOMPARE(Shown(QStringLiteral("Label10")), QString());
