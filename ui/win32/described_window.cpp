@@ -233,8 +233,7 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (const ControlDescription* first = description_.FirstFocus()) {
             focus_ = controls_->Handle(first->name);
         }
-        OnCreated();
-        return 0;
+        return OnCreated() ? 0 : -1;
     }
     case WM_DPICHANGED: {
         // Laid out again for the new dpi, in the rectangle the system suggests.

@@ -25,8 +25,9 @@ protected:
     bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, WindowRole role);
     BuiltWindow& OwnControls() { return *controls_; }
 
-    // Once the controls exist, before the window is first shown.
-    virtual void OnCreated() {}
+    // Once the controls exist, before the window is first shown; false when what it adds to them cannot be
+    // made, and the window is not made either.
+    virtual bool OnCreated() { return true; }
     // A notification from one of the controls.
     virtual void OnControl(const ControlDescription& /*control*/, int /*code*/) {}
     // Escape (IDCANCEL), as the dialog manager sends it: nothing by default, since no button of the
