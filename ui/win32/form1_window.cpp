@@ -8,6 +8,7 @@
 #include "win32/message_loop.h"
 #include "win32/native_text.h"
 #include "win32/push_button.h"
+#include "win32/unbuilt_window.h"
 
 #include <commctrl.h>
 

@@ -1,5 +1,6 @@
 #include "win32/run_program.h"
 
+#include "forms/program_texts.h"
 #include "win32/address_opener.h"
 #include "win32/form1_window.h"
 #include "win32/message_loop.h"

@@ -11,6 +11,7 @@
 // orvelin.exe itself, started as a person starts it and refused its main window by the same hook set for
 // the whole session from here.
 #include "forms/program_texts.h"
+#include "win32/unbuilt_window.h"
 #include "window_fixture.h"
 
 #include <commctrl.h>
