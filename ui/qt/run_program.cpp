@@ -4,7 +4,8 @@
 #include "qt/address_opener.h"
 #include "qt/built_window.h"
 #include "qt/form1_window.h"
-#include "qt/program_resources.h"
+#include "qt/program_start.h"
+#include "qt/regional_settings.h"
 #include "qt/unbuilt_window.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "forms/units.h"
 #include "win32/dpi_functions.h"
 #include "win32/native_text.h"
-#include "win32/program_resources.h"
+#include "win32/program_pictures.h"
 
 #include <windowsx.h>
 

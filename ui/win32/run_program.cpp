@@ -4,7 +4,8 @@
 #include "win32/address_opener.h"
 #include "win32/form1_window.h"
 #include "win32/message_loop.h"
-#include "win32/program_resources.h"
+#include "win32/program_start.h"
+#include "win32/regional_settings.h"
 
 int RunProgram(int showCommand) {
     StartProgram();
