@@ -47,7 +47,7 @@ private:
     void FitToSuggestion(int dpi, const RECT& suggested);
     // The window's rectangle around the described client area, laid out at the controls' dpi, with the
     // frame the system draws at `dpi`: at the described place, or where the window is when none is
-    // described (where the system put it when it was made).
+    // described.
     RECT FrameForDpi(int dpi) const;
     // The window, given `frame`, grows or shrinks by what its client area lacks of the described size,
     // where the frame the system draws is not the one it predicts.
