@@ -2,7 +2,7 @@
 // per edit must stay flat. Prints each block's cost and the last block against the first.
 #include "qt/address_opener.h"
 #include "qt/form1_window.h"
-#include "qt/program_resources.h"
+#include "qt/program_start.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -3,7 +3,7 @@
 #include "forms/about_description.h"
 #include "qt/clickable_label.h"
 #include "qt/native_text.h"
-#include "qt/program_resources.h"
+#include "qt/program_folder.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

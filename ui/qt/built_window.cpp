@@ -11,7 +11,7 @@
 #include "qt/fitted_text.h"
 #include "qt/font_faces.h"
 #include "qt/native_text.h"
-#include "qt/program_resources.h"
+#include "qt/program_pictures.h"
 #include "qt/progress_bar.h"
 #include "qt/push_button.h"
 #include "qt/system_scheme.h"

@@ -4,11 +4,11 @@
 #include "qt/address_opener.h"
 #include "qt/described_window.h"
 #include "qt/form1_window.h"
-#include "qt/native_text.h"
-#include "qt/program_resources.h"
+#include "qt/program_start.h"
+#include "qt/regional_settings.h"
+#include "qt/unbuilt_window.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
 int RunProgram(int& argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,14 +17,7 @@ int RunProgram(int& argc, char** argv) {
     form.show();
     // There is no program without it.
     if (!DescribedWindow::MadeOnScreen(form)) {
-        const QString text = ToQString(kUnbuiltWindowText);
-        qCritical("%s", qUtf8Printable(text));
-        QMessageBox box(QMessageBox::Critical, QApplication::applicationName(), text, QMessageBox::Ok);
-        // Over no window: the one that failed is not there. One the window system refuses as well would
-        // wait, unseen, for ever.
-        if (DescribedWindow::MadeOnScreen(box)) {
-            box.exec();
-        }
+        ReportUnbuiltWindow();
         return kUnbuiltWindowStatus;
     }
     // The program ends when its last window closes, About included.

@@ -2,7 +2,7 @@
 
 #include "forms/about_description.h"
 #include "win32/native_text.h"
-#include "win32/program_resources.h"
+#include "win32/program_folder.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 
 #include "win32/library_function.h"
 #include "win32/native_text.h"
-#include "win32/program_resources.h"
+#include "win32/program_start.h"
 
 #include <commctrl.h>
 

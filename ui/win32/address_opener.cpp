@@ -1,7 +1,7 @@
 #include "win32/address_opener.h"
 
 #include "win32/library_function.h"
-#include "win32/program_resources.h"
+#include "win32/program_start.h"
 
 AddressOpener SystemAddressOpener() {
     return [](HWND owner, const std::wstring& uri, const std::wstring& workingFolder) {

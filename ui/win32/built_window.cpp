@@ -12,7 +12,7 @@
 #include "win32/fitted_text.h"
 #include "win32/font_faces.h"
 #include "win32/native_text.h"
-#include "win32/program_resources.h"
+#include "win32/program_pictures.h"
 #include "win32/push_button.h"
 #include "win32/system_scheme.h"
 #include "win32/toolkit_types.h"

@@ -7,7 +7,7 @@
 #include "win32/accessible_control.h"
 #include "win32/dpi_functions.h"
 #include "win32/native_text.h"
-#include "win32/program_resources.h"
+#include "win32/program_pictures.h"
 
 #include <windowsx.h>
 
@@ -110,56 +110,72 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
     return made;
 }
 
-void DescribedWindow::FitToDpi(int dpi, std::optional<RECT> suggested) {
-    // Laid out at the screen's dpi, the suggested rectangle is the window's; at a smaller one, where the
-    // window would not fit, only its place.
-    const int layoutDpi = controls_->Dpi();
-    if (suggested && layoutDpi != dpi) {
-        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        suggested.reset();
-    }
-    if (suggested) {
-        // The system's rectangle for the new dpi, which keeps the window under the pointer and on its
-        // screen, with a frame as thick as the system draws it there.
-        SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                     suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        return;
-    }
+RECT DescribedWindow::FrameForDpi(int dpi) const {
     const RECT frame = FrameAround(description_, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
-                                   static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi, layoutDpi);
+                                   static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi, controls_->Dpi());
     RECT now{};
     GetWindowRect(hwnd_, &now);
     POINT place{now.left, now.top};
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
     if (description_.position) {
-        place = {TwipsToPixels(description_.position->left, layoutDpi) + frame.left,
-                 TwipsToPixels(description_.position->top, layoutDpi) + frame.top};
+        // The described place is the client area's; the frame lies around it.
+        place = {TwipsToPixels(description_.position->left, controls_->Dpi()) + frame.left,
+                 TwipsToPixels(description_.position->top, controls_->Dpi()) + frame.top};
     }
-    if (place.x != now.left || place.y != now.top || width != now.right - now.left || height != now.bottom - now.top) {
-        SetWindowPos(hwnd_, nullptr, place.x, place.y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
+}
+
+void DescribedWindow::FitToDpi(int dpi) {
+    const RECT frame = FrameForDpi(dpi);
+    RECT now{};
+    GetWindowRect(hwnd_, &now);
+    if (!EqualRect(&frame, &now)) {
+        SetWindowPos(hwnd_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    CompleteClientArea(frame);
+    // Centred once the window has its final size.
+    CentreOnOwner();
+    KeepInWorkArea();
+}
+
+void DescribedWindow::FitToSuggestion(int dpi, const RECT& suggested) {
+    if (controls_->Dpi() == dpi) {
+        // The system's rectangle for the new dpi, which keeps the window under the pointer and on its
+        // screen, with a frame as thick as the system draws it there.
+        SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                     suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    // Laid out at a smaller dpi, where the window would not fit: the suggested place alone, and from there
+    // the window's own frame for the dpi.
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FitToDpi(dpi);
+}
+
+void DescribedWindow::CompleteClientArea(const RECT& frame) {
     // Where the frame the system draws is not the one it predicts (its caption not scaled yet, say), the
     // client area is what must come out right: the window grows or shrinks by what is missing.
     RECT client{};
     GetClientRect(hwnd_, &client);
-    const int missingWidth = TwipsToPixels(description_.client.width, layoutDpi) - client.right;
-    const int missingHeight = TwipsToPixels(description_.client.height, layoutDpi) - client.bottom;
+    const int missingWidth = TwipsToPixels(description_.client.width, controls_->Dpi()) - client.right;
+    const int missingHeight = TwipsToPixels(description_.client.height, controls_->Dpi()) - client.bottom;
     if (missingWidth != 0 || missingHeight != 0) {
-        SetWindowPos(hwnd_, nullptr, 0, 0, width + missingWidth, height + missingHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
+        SetWindowPos(hwnd_, nullptr, 0, 0, frame.right - frame.left + missingWidth,
+                     frame.bottom - frame.top + missingHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
     }
+}
+
+void DescribedWindow::CentreOnOwner() {
     HWND owner = GetWindow(hwnd_, GW_OWNER);
     RECT over{};
     RECT own{};
     if (description_.centredOnOwner && owner && GetWindowRect(owner, &over) && GetWindowRect(hwnd_, &own)) {
-        // Frame over frame, once the window has its final size; where the owner reaches past the work
-        // area, the middle of it can be too, and the window is moved in below.
+        // Frame over frame; where the owner reaches past the work area, the middle of it can be too, and
+        // the window is moved in after.
         const PixelRect centred = CentreOn({over.left, over.top, over.right - over.left, over.bottom - over.top},
                                            {own.left, own.top, own.right - own.left, own.bottom - own.top});
         SetWindowPos(hwnd_, nullptr, centred.left, centred.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    KeepInWorkArea();
 }
 
 void DescribedWindow::KeepInWorkArea() {
@@ -230,7 +246,7 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             // The window is destroyed with what it has; its creator finds no window.
             return -1;
         }
-        FitToDpi(dpi, std::nullopt);
+        FitToDpi(dpi);
         // The class's icons are for the system's dpi; on a screen of another, its own before it shows.
         if (dpi != SystemDpi()) {
             SetIcons(dpi);
@@ -239,8 +255,7 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (const ControlDescription* first = description_.FirstFocus()) {
             focus_ = controls_->Handle(first->name);
         }
-        OnCreated();
-        return 0;
+        return OnCreated() ? 0 : -1;
     }
     case WM_DPICHANGED: {
         // Laid out again for the new dpi, in the rectangle the system suggests.
@@ -253,8 +268,11 @@ LRESULT DescribedWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             GetWindowRect(hwnd_, &onScreen);
         }
         controls_->Layout(LayoutDpi(description_, hwnd_, dpi, onScreen));
-        // Without a suggested rectangle, at the described place, kept inside the work area.
-        FitToDpi(dpi, suggested ? std::optional<RECT>(*suggested) : std::nullopt);
+        if (suggested) {
+            FitToSuggestion(dpi, *suggested);
+        } else {
+            FitToDpi(dpi);
+        }
         SetIcons(dpi);
         SetIconPointer(dpi);
         InvalidateRect(hwnd_, nullptr, TRUE);

@@ -25,8 +25,9 @@ protected:
     bool CreateDescribed(const wchar_t* className, DWORD style, HWND owner, WindowRole role);
     BuiltWindow& OwnControls() { return *controls_; }
 
-    // Once the controls exist, before the window is first shown.
-    virtual void OnCreated() {}
+    // Once the controls exist, before the window is first shown; false when what it adds to them cannot be
+    // made, and the window is not made either.
+    virtual bool OnCreated() { return true; }
     // A notification from one of the controls.
     virtual void OnControl(const ControlDescription& /*control*/, int /*code*/) {}
     // Escape (IDCANCEL), as the dialog manager sends it: nothing by default, since no button of the
@@ -36,10 +37,23 @@ protected:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    // The window's frame around the described client area at `dpi`: at the described place when it is
-    // first made (or the system's, when none is described, or over its owner's middle), moved into the
-    // work area when it is not inside; in the system's suggested rectangle when the dpi changes.
-    void FitToDpi(int dpi, std::optional<RECT> suggested);
+    // The window at `dpi` as it is made, and as its dpi changes without a rectangle from the system: its
+    // frame for the dpi, the client area made whole, centred over its owner where it is described so, and
+    // kept in the work area.
+    void FitToDpi(int dpi);
+    // The window at a new `dpi` in the rectangle the system suggests: the whole of it when the controls are
+    // laid out at that dpi; where they are laid out at a smaller one, since the window would not fit, only
+    // its place, and from there its own frame for the dpi.
+    void FitToSuggestion(int dpi, const RECT& suggested);
+    // The window's rectangle around the described client area, laid out at the controls' dpi, with the
+    // frame the system draws at `dpi`: at the described place, or where the window is when none is
+    // described.
+    RECT FrameForDpi(int dpi) const;
+    // The window, given `frame`, grows or shrinks by what its client area lacks of the described size,
+    // where the frame the system draws is not the one it predicts.
+    void CompleteClientArea(const RECT& frame);
+    // Frame over frame over its owner's middle, where the description puts it there.
+    void CentreOnOwner();
     // Moves the window, frame included, into the work area of its screen by the least distance, when it
     // is not inside already.
     void KeepInWorkArea();

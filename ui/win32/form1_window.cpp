@@ -8,6 +8,7 @@
 #include "win32/message_loop.h"
 #include "win32/native_text.h"
 #include "win32/push_button.h"
+#include "win32/unbuilt_window.h"
 
 #include <commctrl.h>
 
@@ -92,7 +93,18 @@ void Form1Window::Show(int showCommand) {
     UpdateWindow(hwnd_);
 }
 
-void Form1Window::OnCreated() { form1_.Form_Load(); }
+bool Form1Window::OnCreated() {
+    // Part of the window, made with it: a tip that could not be shown once there is one to show would end
+    // the program with the figures typed.
+    tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+    if (!tooltip_) {
+        return false;
+    }
+    form1_.Form_Load();
+    return true;
+}
 
 void Form1Window::OnControl(const ControlDescription& control, int code) {
     if (control.kind == ControlKind::EntryBox && code == EN_CHANGE) {
@@ -141,16 +153,6 @@ void Form1Window::SetTip(ControlRole role, std::string_view tip) {
     const bool known = std::find(tipped_.begin(), tipped_.end(), role) != tipped_.end();
     if (!control || (tip.empty() && !known)) {
         return;
-    }
-    if (!tooltip_) {
-        // Made the first time there is something to say.
-        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-        if (!tooltip_) {
-            ReportUnbuiltWindow();
-            return;
-        }
     }
     std::wstring text = ToWide(tip);
     TOOLINFOW tool{};

@@ -30,11 +30,11 @@ public:
     AboutWindow* About() const { return about_.get(); }
     // The progress window while a long calculation shows it.
     ProgressWindow* Progress() const { return progress_.get(); }
-    // The tooltip control of the overflow message, once there has been one.
+    // The tooltip control of the overflow message, made with the window.
     HWND Tooltip() const { return tooltip_; }
 
 protected:
-    void OnCreated() override;
+    bool OnCreated() override;
     void OnControl(const ControlDescription& control, int code) override;
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

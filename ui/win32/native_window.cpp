@@ -1,6 +1,6 @@
 #include "win32/native_window.h"
 
-#include "win32/message_loop.h"
+#include "win32/unbuilt_window.h"
 
 #include <utility>
 

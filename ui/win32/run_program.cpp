@@ -1,9 +1,11 @@
 #include "win32/run_program.h"
 
+#include "forms/program_texts.h"
 #include "win32/address_opener.h"
 #include "win32/form1_window.h"
 #include "win32/message_loop.h"
-#include "win32/program_resources.h"
+#include "win32/program_start.h"
+#include "win32/regional_settings.h"
 
 int RunProgram(int showCommand) {
     StartProgram();

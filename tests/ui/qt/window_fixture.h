@@ -10,8 +10,9 @@
 #include "driven_clock.h"
 #include "qt/about_window.h"
 #include "qt/form1_window.h"
-#include "qt/program_resources.h"
+#include "qt/program_start.h"
 #include "qt/progress_window.h"
+#include "qt/regional_settings.h"
 
 #include <QApplication>
 #include <QLabel>

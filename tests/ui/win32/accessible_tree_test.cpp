@@ -5,7 +5,7 @@
 #include "forms/program_identity.h"
 #include "forms/progress_description.h"
 #include "win32/about_window.h"
-#include "win32/program_resources.h"
+#include "win32/program_start.h"
 #include "window_fixture.h"
 
 #include <oleacc.h>

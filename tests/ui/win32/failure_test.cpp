@@ -1,15 +1,17 @@
 // What the program does when one of its windows cannot be made: the class taken by another procedure,
 // the window refused, or one of its controls refused, so that its WM_CREATE fails. Without its main
-// window (or the tooltip that is part of it) there is no program: the user is told once, in French, and
-// the program ends with a status that is not 0 instead of waiting for windows that will never come;
-// within this process that message is taken by a recorder, since its box would wait for someone to close
-// it. An About or progress window that cannot be made is the main window's to tell, in a message box
-// over it that is read and closed here, and the program goes on with the figures typed. Either way the
-// count of open windows stays true. The system is made to refuse through a hook on window creation, as it
-// would when out of resources. The real box of a refused main window, and the status the program ends
-// with, are seen on orvelin.exe itself, started as a person starts it and refused its main window by the
-// same hook set for the whole session from here.
+// window (or the tooltip that is part of it, made with it) there is no program: the user is told once, in
+// French, and the program ends with a status that is not 0 instead of waiting for windows that will never
+// come; within this process that message is taken by a recorder, since its box would wait for someone to
+// close it. A calculation never ends the program, its overflow message's tip included. An About or
+// progress window that cannot be made is the main window's to tell, in a message box over it that is read
+// and closed here, and the program goes on with the figures typed. Either way the count of open windows
+// stays true. The system is made to refuse through a hook on window creation, as it would when out of
+// resources. The real box of a refused main window, and the status the program ends with, are seen on
+// orvelin.exe itself, started as a person starts it and refused its main window by the same hook set for
+// the whole session from here.
 #include "forms/program_texts.h"
+#include "win32/unbuilt_window.h"
 #include "window_fixture.h"
 
 #include <commctrl.h>
@@ -258,9 +260,9 @@ TEST_P(Win32UnbuiltMainWindow, EndsTheProgram) {
     ExpectNoMainWindowAndEnding();
 }
 
-// The window itself, an entry box, a button or frame, a label.
+// The window itself, an entry box, a button or frame, a label, the tooltip of the overflow message.
 INSTANTIATE_TEST_SUITE_P(Refused, Win32UnbuiltMainWindow,
-                         testing::Values(L"OrvelinForm1", L"Edit", L"Button", L"Static"),
+                         testing::Values(L"OrvelinForm1", L"Edit", L"Button", L"Static", TOOLTIPS_CLASSW),
                          [](const testing::TestParamInfo<const wchar_t*>& row) { return ToUtf8(row.param); });
 
 // A control that cannot be given its own behaviour is a control that cannot be made: push buttons and
@@ -344,17 +346,37 @@ TEST_F(Win32Failure, ProgressWindowThatCannotBeMadeStopsTheRunAndIsTold) {
     ExpectToldOverTheMainWindow(boxes, kUnbuiltProgressText);
 }
 
-TEST_F(Win32Failure, TooltipThatCannotBeMadeEndsTheProgram) {
+TEST_F(Win32Failure, OverflowOnASystemRefusingTooltipsGoesOnWithItsTip) {
     MakeForm();
     ASSERT_TRUE(form_->Handle());
-    SetWindowTextW(form_->Controls().Handle("Text1"), L"1e400");
+    form_->Show(SW_SHOWNORMAL);
+    constexpr std::pair<const char*, const wchar_t*> kOverflowing[] = {
+        {"Text1", L"1e400"}, {"Text2", L"0"}, {"Text3", L"0"}, {"Text4", L"1"}};
+    for (const auto& [box, figure] : kOverflowing) {
+        SetWindowTextW(form_->Controls().Handle(box), figure);
+    }
     {
+        // Made with the window, the tooltip asks nothing more of the system when there is a tip to show.
         const RefusedClass refused(TOOLTIPS_CLASSW);
         SendMessageW(form_->Controls().Handle("Command1"), BM_CLICK, 0, 0);
-        EXPECT_EQ(refused.Refused(), 1);
+        EXPECT_EQ(refused.Refused(), 0);
     }
     EXPECT_EQ(WindowText(form_->Controls().Handle("Label7")), ToWide(kOverflowText));
-    ExpectToldAndEnding();
+    wchar_t tip[512] = {};
+    TOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = form_->Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(form_->Controls().Handle("Label7"));
+    tool.lpszText = tip;
+    SendMessageW(form_->Tooltip(), TTM_GETTEXTW, 512, reinterpret_cast<LPARAM>(&tool));
+    EXPECT_EQ(ToUtf8(tip), kOverflowTip);
+    // Nobody told of a window that could not be made, and the program still running, figures as typed.
+    EXPECT_EQ(notices_, std::vector<std::wstring>());
+    EXPECT_EQ(TakeQuitRequest(), std::nullopt);
+    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 1);
+    for (const auto& [box, figure] : kOverflowing) {
+        EXPECT_EQ(WindowText(form_->Controls().Handle(box)), figure) << box;
+    }
 }
 
 namespace {

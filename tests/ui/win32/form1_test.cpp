@@ -10,7 +10,7 @@
 #include "forms/program_texts.h"
 #include "forms/progress_description.h"
 #include "forms/units.h"
-#include "win32/program_resources.h"
+#include "win32/regional_settings.h"
 #include "window_fixture.h"
 #include "worked_plans.h"
 

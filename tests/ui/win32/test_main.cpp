@@ -3,7 +3,7 @@
 // Windows versions after it, so that the calls standing in for those are walked too. --work-area= gives
 // the work area the screen has, for the placement tests.
 #include "dpi_functions_argument.h"
-#include "win32/program_resources.h"
+#include "win32/program_start.h"
 #include "work_area_argument.h"
 
 #include <gtest/gtest.h>

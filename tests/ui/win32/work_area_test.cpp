@@ -198,6 +198,24 @@ TEST_F(Win32WorkArea, DpiChangeWithoutASuggestedRectangle) {
     ExpectInside(WindowRect(window), WorkArea(window));
 }
 
+TEST_F(Win32WorkArea, DpiChangeWhoseSuggestedRectangleWouldNotFit) {
+    // Moved to a screen of 288 dpi (300 %) as large as this one: the system suggests the window's rectangle
+    // grown in proportion, which none of these screens holds. Laid out at a smaller dpi, the window takes
+    // its own frame for it, not the suggested size, and lies whole inside. (As above, wine draws the frame
+    // at the system's dpi, not the one the window predicts: which smaller dpi is not checked here.)
+    HWND window = form_->Handle();
+    const int before = WindowDpi(window);
+    constexpr int dpi = 288;
+    const RECT now = WindowRect(window);
+    RECT suggested{now.left, now.top, now.left + MulDiv(now.right - now.left, dpi, before),
+                   now.top + MulDiv(now.bottom - now.top, dpi, before)};
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    Pump();
+    const int laidOut = LaidOutDpi(window, Form1Description());
+    EXPECT_TRUE(laidOut >= kBaseDpi && laidOut < dpi) << laidOut << " dpi";
+    ExpectInside(WindowRect(window), WorkArea(window));
+}
+
 TEST_F(Win32WorkArea, AboutWindowInside) {
     HWND window = form_->Handle();
     const RECT work = WorkArea(window);

@@ -1,23 +1,16 @@
-#include "qt/program_resources.h"
+#include "qt/program_start.h"
 
-#include "forms/about_description.h"
-#include "forms/picture_rendering.h"
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
 #include "qt/native_text.h"
+#include "qt/program_pictures.h"
 
 #include <QApplication>
-#include <QFileInfo>
-#include <QImageReader>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTimer>
 #include <QTranslator>
 #include <QtGlobal>
-
-#include <string>
-#include <utility>
 
 namespace {
 
@@ -33,15 +26,6 @@ void LoadToolkitTexts(QApplication& app) {
                  qPrintable(folder));
         delete translator;
     }
-}
-
-QImage ReadPicture(std::string_view file) {
-    // With the format fixed, from the name's suffix, Qt uses its own reader instead of loading every
-    // image plugin to ask it.
-    const QString name = ToQString(file);
-    QImageReader reader(QStringLiteral(":/") + name, QFileInfo(name).suffix().toLower().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
 }
 
 }  // namespace
@@ -62,37 +46,3 @@ void StartProgram(QApplication& app) {
     // take the icon a moment later, and the window does not wait for it.
     QTimer::singleShot(0, &app, [] { QApplication::setWindowIcon(LoadApplicationIcon()); });
 }
-
-QPixmap LoadPicture(std::string_view file) { return QPixmap::fromImage(ReadPicture(file)); }
-
-QPixmap LoadPicture(std::string_view file, qreal devicePixelRatio) {
-    const PictureRendering rendering = RenderingFor(file, devicePixelRatio);
-    QImage picture = ReadPicture(rendering.file);
-    if (picture.isNull()) {
-        return {};
-    }
-    const QSize drawn(DrawnPixels(picture.width(), rendering.percent, devicePixelRatio),
-                      DrawnPixels(picture.height(), rendering.percent, devicePixelRatio));
-    if (picture.size() != drawn) {
-        picture = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    }
-    picture.setDevicePixelRatio(devicePixelRatio);
-    return QPixmap::fromImage(std::move(picture));
-}
-
-QIcon LoadApplicationIcon() {
-    // Title bars and task bars take the small sizes; the larger ones come from the installed icon theme.
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64}) {
-        icon.addPixmap(LoadPicture("icons/orvelin-" + std::to_string(size) + ".png"));
-    }
-    return icon;
-}
-
-QCursor MakeIconPointer() {
-    return QCursor(LoadPicture("icons/orvelin-32.png"), kIconPointerHotspotX, kIconPointerHotspotY);
-}
-
-QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }
-
-QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }

@@ -3,18 +3,11 @@
 #include <QCursor>
 #include <QIcon>
 #include <QPixmap>
-#include <QString>
+#include <QtGlobal>
 
 #include <string_view>
 
-class QApplication;
-
-// What the windows take from the program and the system: the style that honours the windows' colours,
-// the program's name and icon, the icon pointer, the pictures built into the executable, the user's
-// decimal separator and the program's own folder.
-
-// Once, before the first window.
-void StartProgram(QApplication& app);
+// The pictures built into the executable: the About picture, the program's icon and the icon pointer.
 
 // A picture of the resources, named by its path among them ("icons/orvelin-32.png"), decoded at its own
 // size; a null pixmap when it cannot be had.
@@ -29,9 +22,3 @@ QIcon LoadApplicationIcon();
 
 // The money bag as a mouse pointer, pointing from the tip of the bag's tied top.
 QCursor MakeIconPointer();
-
-// The decimal separator of the user's regional settings.
-QString RegionalDecimalSeparator();
-
-// The folder that holds the program's executable.
-QString ProgramFolder();

@@ -1,4 +1,4 @@
-#include "win32/program_resources.h"
+#include "win32/program_pictures.h"
 
 #include "forms/about_description.h"
 #include "forms/picture_rendering.h"
@@ -6,13 +6,14 @@
 #include "win32/device_context.h"
 #include "win32/library_function.h"
 #include "win32/native_text.h"
+#include "win32/program_start.h"
 
-#include <commctrl.h>
 #include <objbase.h>
 #include <wincodec.h>
 
 #include <cctype>
-#include <vector>
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -41,22 +42,6 @@ BitmapHandle TopDownBitmap(int width, int height, void** pixels) {
 }
 
 }  // namespace
-
-void StartProgram() {
-    INITCOMMONCONTROLSEX controls{};
-    controls.dwSize = sizeof controls;
-    controls.dwICC = ICC_STANDARD_CLASSES | ICC_PROGRESS_CLASS | ICC_BAR_CLASSES;
-    InitCommonControlsEx(&controls);
-}
-
-void StartCom() {
-    static const bool started = [] {
-        using Initialize = HRESULT(WINAPI*)(LPVOID, DWORD);
-        const auto initialize = LibraryFunction<Initialize>(L"ole32.dll", "CoInitializeEx");
-        return initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE));
-    }();
-    (void)started;
-}
 
 IconHandle LoadApplicationIcon(int size) {
     return IconHandle(
@@ -165,24 +150,4 @@ BitmapHandle LoadPicture(std::string_view file, int dpi) {
         return nullptr;
     }
     return drawn;
-}
-
-std::string RegionalDecimalSeparator() {
-    wchar_t separator[LOCALE_NAME_MAX_LENGTH] = {};
-    if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, LOCALE_NAME_MAX_LENGTH) <= 1) {
-        return ".";
-    }
-    return ToUtf8(separator);
-}
-
-std::wstring ProgramFolder() {
-    std::vector<wchar_t> path(MAX_PATH);
-    DWORD length = 0;
-    // A path longer than the buffer comes back cut to the buffer's size: try again with more room.
-    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) == path.size()) {
-        path.resize(path.size() * 2);
-    }
-    std::wstring folder(path.data(), length);
-    const std::size_t slash = folder.find_last_of(L"\\/");
-    return slash == std::wstring::npos ? std::wstring() : folder.substr(0, slash);
 }

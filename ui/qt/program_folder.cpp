@@ -1,0 +1,5 @@
+#include "qt/program_folder.h"
+
+#include <QCoreApplication>
+
+QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }

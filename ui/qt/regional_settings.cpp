@@ -1,0 +1,5 @@
+#include "qt/regional_settings.h"
+
+#include <QLocale>
+
+QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The folder that holds the program's executable, without a trailing separator.
+std::wstring ProgramFolder();
