@@ -397,6 +397,42 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const testing::TestParamInfo<CancelCase>& row) { return std::string(row.param.name); });
 
+// Held with Shift or Ctrl, Escape leaves the run going, as do Enter and Space on "Annuler"; Escape alone,
+// after them, cancels it. One key at each tick of the watch, which ticks only between the run's slices,
+// each of which ends a cancelled run.
+TEST_F(Win32LongRun, AKeyWithAModifierCancelsNothing) {
+    struct Combination {
+        const char* name;
+        UINT key;
+        std::vector<WORD> held;
+    };
+    const std::vector<Combination> keys = {{"Shift+Escape", VK_ESCAPE, {VK_SHIFT}},
+                                           {"Ctrl+Escape", VK_ESCAPE, {VK_CONTROL}},
+                                           {"Ctrl+Enter", VK_RETURN, {VK_CONTROL}},
+                                           {"Shift+Space", VK_SPACE, {VK_SHIFT}}};
+    EnterPlan(L"100", L"0", L"1", kEndlessYears);
+    std::size_t pressed = 0;
+    WhenProgressShows watch([&](HWND progress) {
+        if (pressed == 0) {
+            SetForegroundWindow(progress);
+            Pump();
+        }
+        if (pressed < keys.size()) {
+            TypeKey(keys[pressed].key, keys[pressed].held);
+        } else {
+            TypeKey(VK_ESCAPE);
+        }
+        return ++pressed > keys.size();
+    });
+    const ProgressWatchdog watchdog(5000);
+    Click("Command1");
+    EXPECT_FALSE(watchdog.Fired());
+    const std::string endedBy = pressed == 0 ? "nothing" : pressed > keys.size() ? "Escape" : keys[pressed - 1].name;
+    EXPECT_EQ(endedBy, "Escape");
+    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
+    EXPECT_EQ(Shown("Label7"), L"");
+}
+
 // The system asks the program to end during a run: the run stops at its next slice, as a cancel does,
 // and the request is left for the program's message loop, which ends the program with its status.
 TEST_F(Win32LongRun, RequestToEndStopsTheRunAndIsLeftForTheLoop) {

@@ -80,6 +80,32 @@ inline void PressKey(UINT key) {
     Pump();
 }
 
+// A key pressed and released through the system's input, as the keyboard sends it, the modifier keys
+// `held` pressed before it and released after: the program reads them as it reads a person's, from the
+// key state of the message it handles. `keypad`: the keypad's own key of that code (Enter).
+inline void TypeKey(UINT key, const std::vector<WORD>& held = {}, bool keypad = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    for (WORD modifier : held) {
+        add(modifier, 0);
+    }
+    const DWORD extended = keypad ? KEYEVENTF_EXTENDEDKEY : 0;
+    add(static_cast<WORD>(key), extended);
+    add(static_cast<WORD>(key), extended | KEYEVENTF_KEYUP);
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier) {
+        add(*modifier, KEYEVENTF_KEYUP);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump();
+}
+
 // The mouse, through the system's input as a person's hand moves it: to a point of the screen, and its
 // left button pressed or released there.
 inline void MouseTo(POINT screen) {
