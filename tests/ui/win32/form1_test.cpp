@@ -1,12 +1,11 @@
 // The main window of the Windows front end, driven as a person drives it: figures into the boxes,
 // "Calculer", the two results read back as the window shows them (the regional separator, the text
 // conversions at the Windows boundary, the overflow message and its tooltip, shown when the pointer
-// rests on the message, the shrinking of long figures). A long calculation is progress_window_test's.
+// rests on the message). Long figures set smaller are text_fit_test's, a long calculation
+// progress_window_test's.
 // The rules themselves (when the results empty) are the behaviour's, tested once with it.
 #include "forms/about_description.h"
-#include "forms/form1_description.h"
 #include "forms/program_texts.h"
-#include "forms/units.h"
 #include "win32/program_resources.h"
 #include "window_fixture.h"
 #include "worked_plans.h"
@@ -63,12 +62,6 @@ std::vector<WorkedCase> WorkedCases() {
 std::wstring WithSeparator(std::wstring text, const std::string& separator) {
     const std::size_t at = text.find(L'.');
     return at == std::wstring::npos ? text : text.replace(at, 1, ToWide(separator));
-}
-
-LONG FontHeight(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return -font.lfHeight;
 }
 
 // What the tooltip shows once the pointer rests on `control`, moved there by the system's input: its text
@@ -243,36 +236,6 @@ TEST_F(Win32Form1, OverflowTipKeepsItsSignsWithTheirWords) {
         SelectObject(dc, previous);
     }
     ReleaseDC(form_->Tooltip(), dc);
-}
-
-TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
-    const LONG full = PointsToPixels(Form1Description().Control("Label7").font->points, kBaseDpi);
-    EnterPlan(L"250.7758", L"", L"", L"");
-    Click("Command1");
-    EXPECT_EQ(FontHeight(Control("Label7")), full);
-    EXPECT_EQ(FontHeight(Control("Label10")), full);
-    EnterPlan(L"-922337203685477.625", L"", L"", L"");
-    Click("Command1");
-    EXPECT_EQ(Shown("Label7"), L"-922337203685477,5808");
-    EXPECT_LT(FontHeight(Control("Label7")), full);
-    // The capital rounds away to nothing: all of it shows as negative interest, in fifteen digits.
-    EnterPlan(L"0.000012345678901234", L"", L"", L"");
-    Click("Command1");
-    EXPECT_EQ(Shown("Label7"), L"0");
-    EXPECT_EQ(FontHeight(Control("Label7")), full);
-    EXPECT_EQ(Shown("Label10"), L"-1,2345678901234E-05");
-    EXPECT_LT(FontHeight(Control("Label10")), full);
-    // Whatever the size, the whole figure fits its label.
-    for (const char* name : {"Label7", "Label10"}) {
-        const WindowDc dc(Control(name));
-        const SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
-        const std::wstring text = Shown(name);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-        RECT room{};
-        GetClientRect(Control(name), &room);
-        EXPECT_LE(extent.cx, room.right) << name;
-    }
 }
 
 TEST(Win32RegionalSettings, DecimalSeparatorFollowsTheUser) {
