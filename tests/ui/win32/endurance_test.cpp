@@ -116,12 +116,12 @@ TEST_F(Win32Endurance, KeysTypedAndResultsShownLeaveNothingBehind) {
         }
         Pump();
     };
-    // A result set smaller to fit, then one at its full size.
+    // A result set smaller to fit, then one at its full size, the capital alone set as a program sets it.
     const auto show = [this](int times) {
         for (int i = 0; i < times; ++i) {
-            EnterPlan(L"-922337203685477.625", L"", L"", L"");
+            SetText("Text1", L"-922337203685477.625");
             Click("Command1");
-            EnterPlan(L"250.7758", L"", L"", L"");
+            SetText("Text1", L"250.7758");
             Click("Command1");
         }
         Pump();

@@ -353,12 +353,23 @@ protected:
     void SetText(std::string_view box, const std::wstring& text) const { SetWindowTextW(Control(box), text.c_str()); }
     void Click(HWND button) const { SendMessageW(button, BM_CLICK, 0, 0); }
     void Click(std::string_view button) const { Click(Control(button)); }
+    // Types the text into the box key by key: each character as the message the keyboard sends a box for
+    // it, through the program's message loop, which the box handles as it does a person's typing.
+    void Type(std::string_view box, const std::wstring& text) const {
+        for (const wchar_t character : text) {
+            PostMessageW(Control(box), WM_CHAR, character, 1);
+        }
+        Pump();
+    }
+    // Empties the four boxes, then types each figure key by key.
     void EnterPlan(const std::wstring& capital, const std::wstring& rate, const std::wstring& payment,
                    const std::wstring& years) const {
-        SetText("Text1", capital);
-        SetText("Text2", rate);
-        SetText("Text3", payment);
-        SetText("Text4", years);
+        const std::pair<const char*, const std::wstring&> figures[] = {
+            {"Text1", capital}, {"Text2", rate}, {"Text3", payment}, {"Text4", years}};
+        for (const auto& [box, figure] : figures) {
+            SetText(box, L"");
+            Type(box, figure);
+        }
     }
     AboutWindow* OpenAbout() const {
         Click("Command2");
