@@ -4,6 +4,7 @@
 // focus comes back to the control that had it when a window is activated again. "Annuler" is tried
 // during a run, with the progress window's other tests. A window opened by a key draws the focus of its
 // control at once, as a Tab draws it; one opened by a click, as the style does, after the first Tab.
+// Held with Shift, Ctrl, Alt or Meta, Enter (either key) and Space press neither "Calculer" nor the address.
 #include "window_fixture.h"
 
 #include <QKeyEvent>

@@ -1,9 +1,10 @@
 // A long calculation through the real windows: its progress window comes after the quiet time and not
 // long after, its bar advances and shows how far the run has gone, each way of cancelling reaches the
-// run, "Annuler" answers Enter and Space, the main window takes no input meanwhile yet keeps its looks,
-// the About window stays usable, and closing the main window ends the run and then the program; over an
-// owner dragged half off the screen, the progress window is moved in. The policy's every row is tested
-// once, with a driven clock, with the behaviour; this holds what the Qt windows could get wrong.
+// run and the keys held with a modifier do not, "Annuler" answers Enter and Space, the main window takes
+// no input meanwhile yet keeps its looks, the About window stays usable, and closing the main window
+// ends the run and then the program; over an owner dragged half off the screen, the progress window is
+// moved in. The policy's every row is tested once, with a driven clock, with the behaviour; this holds
+// what the Qt windows could get wrong.
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
