@@ -90,13 +90,14 @@ check_windows() {
     run_tests win32_tests_fr "$tests" fr_FR.UTF-8
     [ "$1" = x86 ] || run_tests win32_tests_en "$tests" "$second_setting"
     # Once more as on Windows 8.1 and on Windows 7, without the dpi functions they lack, then on a system
-    # at 144 dpi (a prefix of its own), where the windows are made at that dpi from the start.
+    # at 144 dpi (a prefix of its own), where the windows are made at that dpi from the start: their
+    # sizes there, and their texts fitting.
     run_tests win32_tests_windows81 "$tests" fr_FR.UTF-8 --dpi-functions=windows81
     run_tests win32_tests_windows7 "$tests" "$second_setting" --dpi-functions=windows7
     local prefix=$WINEPREFIX functions arguments
     dpi_prefix 144
     for functions in windows10 windows81 windows7; do
-        arguments=(--gtest_filter='Win32Dpi*')
+        arguments=(--gtest_filter='Win32Dpi*:Win32TextFit*')
         [ "$functions" = windows10 ] || arguments+=("--dpi-functions=$functions")
         run_tests "win32_tests_dpi_144_$functions" "$tests" fr_FR.UTF-8 "${arguments[@]}"
     done

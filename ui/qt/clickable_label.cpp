@@ -1,5 +1,7 @@
 #include "qt/clickable_label.h"
 
+#include "qt/toolkit_types.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -12,10 +14,8 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickableLabel::keyPressEvent(QKeyEvent* event) {
-    const bool pressKey =
-        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     // Once per press: a key held down would otherwise ask for one message after another.
-    if (pressKey && (event->modifiers() | Qt::KeypadModifier) == Qt::KeypadModifier) {
+    if (ToKeyAction(*event) == KeyAction::Press) {
         if (!event->isAutoRepeat()) {
             emit clicked();
         }

@@ -28,7 +28,7 @@ void ProgressWindow::SetProgress(int value) {
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    if (ToKeyAction(*event) == KeyAction::Cancel) {
         cancelRun_();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "win32/device_context.h"
 #include "win32/native_text.h"
+#include "win32/toolkit_types.h"
 
 #include <commctrl.h>
 #include <windowsx.h>
@@ -96,7 +97,7 @@ LRESULT CALLBACK ClickableLabel::PressedByKeys(HWND label, UINT message, WPARAM 
     }
     case WM_KEYDOWN:
         if (IsPressKey(wParam)) {
-            if ((lParam & (1 << 30)) == 0) {
+            if ((lParam & (1 << 30)) == 0 && ToKeyAction(wParam) == KeyAction::Press) {
                 Click(label);
             }
             return 0;

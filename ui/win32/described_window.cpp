@@ -8,6 +8,7 @@
 #include "win32/dpi_functions.h"
 #include "win32/native_text.h"
 #include "win32/program_pictures.h"
+#include "win32/toolkit_types.h"
 
 #include <windowsx.h>
 
@@ -214,10 +215,11 @@ void DescribedWindow::FollowScheme() {
 
 void DescribedWindow::Command(int id, HWND from, UINT code) {
     if (!from) {
-        // The dialog manager's keys.
-        if (id == IDOK) {
+        // The dialog manager's keys, which it sends whatever modifiers are held (a Windows dialog presses
+        // its default button on Ctrl+Enter too): here they act alone only, as on the address.
+        if (id == IDOK && ToKeyAction(VK_RETURN) == KeyAction::Press) {
             PressFocusedButton();
-        } else if (id == IDCANCEL) {
+        } else if (id == IDCANCEL && ToKeyAction(VK_ESCAPE) == KeyAction::Cancel) {
             OnDialogKey(id);
         }
     } else if (const ControlDescription* control = controls_->FromId(id)) {

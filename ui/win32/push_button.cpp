@@ -1,5 +1,7 @@
 #include "win32/push_button.h"
 
+#include "win32/toolkit_types.h"
+
 #include <commctrl.h>
 
 namespace {
@@ -17,6 +19,10 @@ bool PushButton::PressedByPointer(HWND button) { return GetWindowLongPtrW(button
 
 LRESULT CALLBACK PushButton::NeverDefault(HWND button, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                           DWORD_PTR) {
+    // The system's button is pushed by Space with any modifier held: here by Space alone.
+    if (message == WM_KEYDOWN && wParam == VK_SPACE && ToKeyAction(wParam) != KeyAction::Press) {
+        return 0;
+    }
     if (message == BM_SETSTYLE && (wParam & BS_TYPEMASK) == BS_DEFPUSHBUTTON) {
         wParam = (wParam & ~static_cast<WPARAM>(BS_TYPEMASK)) | BS_PUSHBUTTON;
     }

@@ -4,6 +4,7 @@
 // focus comes back to the control that had it when a window is activated again. "Annuler" is tried
 // during a run, with the progress window's other tests. A window opened by a key draws the focus of its
 // control at once, as a Tab draws it; one opened by a click, as the style does, after the first Tab.
+// Held with Shift, Ctrl, Alt or Meta, Enter (either key) and Space press neither "Calculer" nor the address.
 #include "window_fixture.h"
 
 #include <QKeyEvent>
@@ -95,6 +96,49 @@ private slots:
                      qPrintable(name + QStringLiteral(" pressed %1 times").arg(spy->count())));
         }
         QCOMPARE(requests_.size(), focused == QLatin1String("Label5") ? 1 : 0);
+    }
+
+    // Held with Shift, Ctrl, Alt or the logo key, Enter (either one) and Space press neither "Calculer" nor
+    // the address; the same key alone, right after, does.
+    void aKeyWithAModifierPressesNothing_data() {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("held");
+        for (const char* focused : {"Command1", "Label5"}) {
+            for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Enter, "Enter"},
+                                               std::pair{Qt::Key_Space, "Space"}}) {
+                for (const auto& [held, heldName] :
+                     {std::pair{Qt::ShiftModifier, "Shift"}, std::pair{Qt::ControlModifier, "Ctrl"},
+                      std::pair{Qt::AltModifier, "Alt"}, std::pair{Qt::MetaModifier, "Meta"}}) {
+                    QTest::addRow("%s, %s+%s", focused, heldName, keyName)
+                        << focused << static_cast<int>(key) << static_cast<int>(held);
+                }
+            }
+        }
+    }
+
+    void aKeyWithAModifierPressesNothing() {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, held);
+        EnterPlan("100", "12", "10", "1");
+        const bool address = focused == QLatin1String("Label5");
+        QWidget* shown = address ? static_cast<QWidget*>(OpenAbout()) : form_.get();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* control = shown->findChild<QWidget*>(focused);
+        QVERIFY(control);
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control);
+        const auto done = [&] {
+            return address ? requests_.size() : static_cast<qsizetype>(!Shown("Label7").isEmpty());
+        };
+
+        PressKey(shown, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(held));
+        QCOMPARE(done(), 0);
+        QCOMPARE(QApplication::focusWidget(), control);
+        PressKey(shown, static_cast<Qt::Key>(key));
+        QCOMPARE(done(), 1);
     }
 
     // A key held down on the address repeats its press: one message asked for all the same.

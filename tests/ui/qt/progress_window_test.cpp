@@ -1,9 +1,10 @@
 // A long calculation through the real windows: its progress window comes after the quiet time and not
 // long after, its bar advances and shows how far the run has gone, each way of cancelling reaches the
-// run, "Annuler" answers Enter and Space, the main window takes no input meanwhile yet keeps its looks,
-// the About window stays usable, and closing the main window ends the run and then the program; over an
-// owner dragged half off the screen, the progress window is moved in. The policy's every row is tested
-// once, with a driven clock, with the behaviour; this holds what the Qt windows could get wrong.
+// run and the keys held with a modifier do not, "Annuler" answers Enter and Space, the main window takes
+// no input meanwhile yet keeps its looks, the About window stays usable, and closing the main window
+// ends the run and then the program; over an owner dragged half off the screen, the progress window is
+// moved in. The policy's every row is tested once, with a driven clock, with the behaviour; this holds
+// what the Qt windows could get wrong.
 #include "window_fixture.h"
 
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -138,6 +141,46 @@ private slots:
         Find<QLineEdit>("Text4")->setText(QStringLiteral("1"));
         Click("Command1");
         QCOMPARE(Shown("Label7"), QStringLiteral("113"));
+    }
+
+    // Held with Shift, Ctrl or Alt, Escape leaves the run going, as do Enter and Space on "Annuler"; Escape
+    // alone, after them, cancels it. One key at each tick of a timer, which ticks only between the run's
+    // slices, each of which ends a cancelled run.
+    void aKeyWithAModifierCancelsNothing() {
+        EnterLongPlan();
+        const std::vector<std::pair<Qt::Key, Qt::KeyboardModifier>> keys = {
+            {Qt::Key_Escape, Qt::ShiftModifier}, {Qt::Key_Escape, Qt::ControlModifier},
+            {Qt::Key_Escape, Qt::AltModifier},   {Qt::Key_Return, Qt::ControlModifier},
+            {Qt::Key_Enter, Qt::ShiftModifier},  {Qt::Key_Space, Qt::ShiftModifier}};
+        std::size_t pressed = 0;
+        auto* timer = new QTimer(form_.get());
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, timer, [&] {
+            ProgressWindow* progress = form_->Progress();
+            if (!progress || !progress->isVisible() || pressed > keys.size()) {
+                timer->stop();
+                return;
+            }
+            if (pressed < keys.size()) {
+                PressKey(progress, keys[pressed].first, keys[pressed].second);
+            } else {
+                PressKey(progress, Qt::Key_Escape);
+            }
+            ++pressed;
+        });
+        timer->start();
+        Deadline deadline(*form_);
+        Click("Command1");
+        QVERIFY(!deadline.Expired());
+        // Ended by the last key, Escape alone, and by none before it.
+        const QString endedBy =
+            pressed == 0 ? QStringLiteral("nothing")
+            : pressed > keys.size()
+                ? QStringLiteral("Esc")
+                : QKeySequence(static_cast<int>(keys[pressed - 1].second) | keys[pressed - 1].first).toString();
+        QCOMPARE(endedBy, QStringLiteral("Esc"));
+        QCOMPARE(form_->Progress(), nullptr);
+        QCOMPARE(Shown("Label7"), QString());
     }
 
     void annulerAnswersEnterAndSpace_data() {

@@ -46,11 +46,14 @@ inline void ClickOn(QWidget* widget, QPoint at = QPoint(-1, -1)) {
 }
 
 // A key pressed and released in `window`, reaching whichever of its controls has the focus, as the
-// keyboard gives it: Enter, which the keypad alone has, comes with the keypad's modifier.
+// keyboard gives it, with the modifiers `held` down meanwhile: Enter, which the keypad alone has, comes
+// with the keypad's modifier.
 inline Qt::KeyboardModifiers ModifiersOf(Qt::Key key) {
     return key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
 }
-inline void PressKey(QWidget* window, Qt::Key key) { QTest::keyClick(window->windowHandle(), key, ModifiersOf(key)); }
+inline void PressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers held = Qt::NoModifier) {
+    QTest::keyClick(window->windowHandle(), key, held | ModifiersOf(key));
+}
 
 struct AddressRequest {
     QString uri;

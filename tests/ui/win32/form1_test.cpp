@@ -1,15 +1,11 @@
 // The main window of the Windows front end, driven as a person drives it: figures into the boxes,
 // "Calculer", the two results read back as the window shows them (the regional separator, the text
 // conversions at the Windows boundary, the overflow message and its tooltip, shown when the pointer
-// rests on the message, the shrinking of long figures), and a long calculation through the real windows:
-// its progress window shown after the quiet time and advancing, its bar filled as far as the run has
-// gone, the ways of cancelling it, the windows meanwhile. The rules themselves (when the results empty,
-// when progress shows, what cancelling does) are the behaviour's, tested once with it.
+// rests on the message). Long figures set smaller are text_fit_test's, a long calculation
+// progress_window_test's.
+// The rules themselves (when the results empty) are the behaviour's, tested once with it.
 #include "forms/about_description.h"
-#include "forms/form1_description.h"
 #include "forms/program_texts.h"
-#include "forms/progress_description.h"
-#include "forms/units.h"
 #include "win32/regional_settings.h"
 #include "window_fixture.h"
 #include "worked_plans.h"
@@ -19,8 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -70,12 +64,6 @@ std::wstring WithSeparator(std::wstring text, const std::string& separator) {
     return at == std::wstring::npos ? text : text.replace(at, 1, ToWide(separator));
 }
 
-LONG FontHeight(HWND control) {
-    LOGFONTW font{};
-    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
-    return -font.lfHeight;
-}
-
 // What the tooltip shows once the pointer rests on `control`, moved there by the system's input: its text
 // as soon as it is visible, within 5 s; nothing when none shows. The pointer goes back where it was.
 std::wstring TipOnHover(HWND tooltip, HWND control) {
@@ -94,10 +82,6 @@ std::wstring TipOnHover(HWND tooltip, HWND control) {
     }
     MouseTo(before);
     return shown;
-}
-
-HWND ProgressControl(HWND progress, std::string_view name) {
-    return GetDlgItem(progress, BuiltWindow::ControlId(ProgressDescription(), name));
 }
 
 }  // namespace
@@ -252,222 +236,6 @@ TEST_F(Win32Form1, OverflowTipKeepsItsSignsWithTheirWords) {
         SelectObject(dc, previous);
     }
     ReleaseDC(form_->Tooltip(), dc);
-}
-
-TEST_F(Win32Form1, ResultsShrinkOnlyWhenTheyWouldNotFit) {
-    const LONG full = PointsToPixels(Form1Description().Control("Label7").font->points, kBaseDpi);
-    EnterPlan(L"250.7758", L"", L"", L"");
-    Click("Command1");
-    EXPECT_EQ(FontHeight(Control("Label7")), full);
-    EXPECT_EQ(FontHeight(Control("Label10")), full);
-    EnterPlan(L"-922337203685477.625", L"", L"", L"");
-    Click("Command1");
-    EXPECT_EQ(Shown("Label7"), L"-922337203685477,5808");
-    EXPECT_LT(FontHeight(Control("Label7")), full);
-    // The capital rounds away to nothing: all of it shows as negative interest, in fifteen digits.
-    EnterPlan(L"0.000012345678901234", L"", L"", L"");
-    Click("Command1");
-    EXPECT_EQ(Shown("Label7"), L"0");
-    EXPECT_EQ(FontHeight(Control("Label7")), full);
-    EXPECT_EQ(Shown("Label10"), L"-1,2345678901234E-05");
-    EXPECT_LT(FontHeight(Control("Label10")), full);
-    // Whatever the size, the whole figure fits its label.
-    for (const char* name : {"Label7", "Label10"}) {
-        const WindowDc dc(Control(name));
-        const SelectedObject font(dc.Get(), reinterpret_cast<HFONT>(SendMessageW(Control(name), WM_GETFONT, 0, 0)));
-        const std::wstring text = Shown(name);
-        SIZE extent{};
-        GetTextExtentPoint32W(dc.Get(), text.c_str(), static_cast<int>(text.size()), &extent);
-        RECT room{};
-        GetClientRect(Control(name), &room);
-        EXPECT_LE(extent.cx, room.right) << name;
-    }
-}
-
-TEST_F(Win32Form1, LongRunShowsProgressAfterTheQuietTimeAndItAdvances) {
-    EnterPlan(L"100", L"0", L"1", kEndlessYears);
-    std::wstring title;
-    std::wstring label;
-    std::wstring button;
-    bool formDisabled = false;
-    bool ownedByForm = false;
-    LRESULT first = -1;
-    LRESULT later = -1;
-    std::chrono::steady_clock::time_point shown;
-    WhenProgressShows watch([&](HWND progress) {
-        HWND bar = ProgressControl(progress, "ProgressBar1");
-        if (first < 0) {
-            shown = std::chrono::steady_clock::now();
-            title = WindowText(progress);
-            label = WindowText(ProgressControl(progress, "Label1"));
-            button = WindowText(ProgressControl(progress, "Command1"));
-            formDisabled = !IsWindowEnabled(form_->Handle());
-            ownedByForm = GetWindow(progress, GW_OWNER) == form_->Handle();
-            first = SendMessageW(bar, PBM_GETPOS, 0, 0);
-            return false;
-        }
-        if (std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(400)) {
-            return false;
-        }
-        later = SendMessageW(bar, PBM_GETPOS, 0, 0);
-        // "Annuler", clicked with the mouse.
-        MouseTo(CentreOf(ProgressControl(progress, "Command1")));
-        MouseButton(true);
-        MouseButton(false);
-        return true;
-    });
-    const ProgressWatchdog watchdog(10000);
-    Click("Command1");
-    ASSERT_TRUE(watch.Ran());
-    EXPECT_FALSE(watchdog.Fired());
-    // Quiet for its time, then shown within a few slices and the watch's own ticks.
-    EXPECT_GE(watch.ShownAfter(), kQuietTime);
-    EXPECT_LT(watch.ShownAfter(), kQuietTime + std::chrono::milliseconds(1500));
-    EXPECT_EQ(title, L"Orvelin");
-    EXPECT_EQ(label, L"Calcul en cours…");
-    EXPECT_EQ(button, L"Annuler");
-    EXPECT_TRUE(formDisabled);
-    EXPECT_TRUE(ownedByForm);
-    EXPECT_GE(first, 0);
-    EXPECT_GT(later, first);
-    EXPECT_EQ(Shown("Label7"), L"");
-    EXPECT_EQ(Shown("Text4"), kEndlessYears);
-    EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
-    EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
-    // The window is usable again and the next calculation is right.
-    SetText("Text4", L"1");
-    Click("Command1");
-    EXPECT_EQ(Shown("Label7"), L"113");
-}
-
-// With a clock on which the quiet time is over at once, so that the progress window shows at the first
-// slice.
-class Win32LongRun : public Form1Fixture {
-protected:
-    Win32LongRun() : Form1Fixture(",", LeapingClock()) {}
-
-    // An endless plan, `stop` done once its progress window shows: the run must end by it, before the
-    // watchdog, leaving no progress window, both results empty and the main window taking input again.
-    void ExpectStoppedBy(const std::function<void(HWND progress)>& stop) {
-        EnterPlan(L"100", L"0", L"1", kEndlessYears);
-        WhenProgressShows watch([&](HWND progress) {
-            stop(progress);
-            return true;
-        });
-        const ProgressWatchdog watchdog(5000);
-        Click("Command1");
-        EXPECT_TRUE(watch.Ran());
-        EXPECT_FALSE(watchdog.Fired());
-        EXPECT_EQ(VisibleOfClass(L"OrvelinProgress"), nullptr);
-        EXPECT_EQ(Shown("Label7"), L"");
-        EXPECT_TRUE(IsWindowEnabled(form_->Handle()));
-    }
-};
-
-struct CancelCase {
-    const char* name;
-    std::function<void(HWND progress)> cancel;
-};
-
-void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
-
-class Win32CancelWays : public Win32LongRun, public testing::WithParamInterface<CancelCase> {};
-
-TEST_P(Win32CancelWays, StopTheRun) {
-    ExpectStoppedBy([](HWND progress) {
-        SetForegroundWindow(progress);
-        Pump();
-        GetParam().cancel(progress);
-    });
-    EXPECT_TRUE(IsWindowVisible(form_->Handle()));
-    // The progress window had the keyboard: the main window has it back, to type the next figures.
-    EXPECT_EQ(GetForegroundWindow(), form_->Handle());
-    EXPECT_EQ(GetActiveWindow(), form_->Handle());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Ways, Win32CancelWays,
-    testing::Values(CancelCase{"Escape", [](HWND) { PressKey(VK_ESCAPE); }},
-                    CancelCase{"CloseBox", [](HWND progress) { SendMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0); }},
-                    CancelCase{"AnnulerClicked",
-                               [](HWND progress) {
-                                   MouseTo(CentreOf(ProgressControl(progress, "Command1")));
-                                   MouseButton(true);
-                                   MouseButton(false);
-                               }}),
-    [](const testing::TestParamInfo<CancelCase>& row) { return std::string(row.param.name); });
-
-// The system asks the program to end during a run: the run stops at its next slice, as a cancel does,
-// and the request is left for the program's message loop, which ends the program with its status.
-TEST_F(Win32LongRun, RequestToEndStopsTheRunAndIsLeftForTheLoop) {
-    ExpectStoppedBy([](HWND) { PostQuitMessage(7); });
-    EXPECT_EQ(TakeQuitRequest(), 7);
-}
-
-// Half way through its months, half of the bar filled, in the picture of the progress window. A plan of
-// 174 763 years, 2 097 156 months, with its first pause after a slice of 2^20 = 1 048 576 of them,
-// 0.49999905 of the run, where the tick of the watch comes.
-TEST_F(Win32LongRun, BarFilledAsFarAsTheRunHasGone) {
-    EnterPlan(L"100", L"0", L"1", L"174763");
-    std::optional<double> filled;
-    WhenProgressShows watch([&](HWND progress) {
-        HWND bar = ProgressControl(progress, "ProgressBar1");
-        RECT rect{};
-        GetWindowRect(bar, &rect);
-        MapWindowPoints(HWND_DESKTOP, progress, reinterpret_cast<POINT*>(&rect), 2);
-        const WindowPicture picture(progress);
-        const int middle = (rect.top + rect.bottom) / 2;
-        // The fill's colour is the one at the bar's left end, and not its track's, at its right end.
-        const COLORREF fill = picture.At(rect.left + 2, middle);
-        const int highlighted = fill == picture.At(rect.right - 3, middle)
-                                    ? 0
-                                    : picture.Count({rect.left, middle, rect.right, middle + 1}, fill);
-        filled = static_cast<double>(highlighted) / (rect.right - rect.left);
-        SendMessageW(progress, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return true;
-    });
-    // The watch's tick is due before the run starts, so that the first pause lets it through.
-    Sleep(50);
-    const ProgressWatchdog watchdog(5000);
-    Click("Command1");
-    ASSERT_TRUE(watch.Ran());
-    EXPECT_FALSE(watchdog.Fired());
-    ASSERT_TRUE(filled);
-    EXPECT_NEAR(*filled, 0.5, 0.1);
-}
-
-TEST_F(Win32LongRun, AboutStaysUsableAndClosingEndsTheRun) {
-    AboutWindow* about = OpenAbout();
-    ASSERT_TRUE(about);
-    HWND aboutWindow = about->Handle();
-    HWND ok = about->Controls().Handle("CommandOK");
-    EnterPlan(L"100", L"0", L"1", kEndlessYears);
-    bool aboutEnabled = false;
-    std::chrono::steady_clock::time_point closed{};
-    WhenProgressShows watch([&](HWND) {
-        // The About window answers during the run; then the main window is closed.
-        aboutEnabled = IsWindowEnabled(aboutWindow);
-        Click(ok);
-        closed = std::chrono::steady_clock::now();
-        SendMessageW(form_->Handle(), WM_CLOSE, 0, 0);
-        return true;
-    });
-    // A run of twelve billion months that the close did not end is stopped after 5 s, and seen.
-    const ProgressWatchdog watchdog(5000);
-    HWND form = form_->Handle();
-    Click("Command1");
-    const auto afterClose = std::chrono::steady_clock::now() - closed;
-    EXPECT_TRUE(watch.Ran());
-    EXPECT_FALSE(watchdog.Fired());
-    // Ended at the next slice, well within a second of the close.
-    EXPECT_LT(afterClose, std::chrono::seconds(1))
-        << std::chrono::duration_cast<std::chrono::milliseconds>(afterClose).count() << " ms after the close";
-    EXPECT_TRUE(aboutEnabled);
-    EXPECT_FALSE(IsWindow(aboutWindow));
-    EXPECT_EQ(form_->About(), nullptr);
-    EXPECT_FALSE(IsWindow(form));
-    EXPECT_EQ(NativeWindow::OpenProgramWindows(), 0);
-    EXPECT_EQ(TakeQuitRequest(), 0);
 }
 
 TEST(Win32RegionalSettings, DecimalSeparatorFollowsTheUser) {

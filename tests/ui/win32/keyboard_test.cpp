@@ -3,7 +3,8 @@
 // focus there, since no button of these windows is ever a default button; Tab and Shift+Tab from "OK"
 // reach the About window's address, which shows the focus and opens on Enter or Space; Enter and Escape
 // in a box do nothing; the focus is where it was when a window is active again; and a window opened by a
-// key shows the focus of its control at once.
+// key shows the focus of its control at once. Held with Shift, Ctrl or Alt, Enter (the keypad's too) and
+// Space press neither "Calculer" nor the address, through the system's input.
 #include "behaviour/mail_request.h"
 #include "forms/program_identity.h"
 #include "forms/program_texts.h"
@@ -14,7 +15,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -304,6 +308,71 @@ INSTANTIATE_TEST_SUITE_P(Address, Win32AddressKeys,
                                          AddressCase{"EnterAfterShiftTab", VK_RETURN, true},
                                          AddressCase{"SpaceAfterShiftTab", VK_SPACE, true}),
                          [](const testing::TestParamInfo<AddressCase>& row) { return row.param.name; });
+
+struct ModifiedCase {
+    std::string name;
+    const char* control;  // "Command1" in the main window, "Label5" in the About window
+    UINT key;
+    std::vector<WORD> held;
+    bool keypad;
+};
+
+void PrintTo(const ModifiedCase& c, std::ostream* out) { *out << c.name; }
+
+std::vector<ModifiedCase> AllModifiedCases() {
+    struct Combination {
+        const char* name;
+        UINT key;
+        std::vector<WORD> held;
+        bool keypad;
+    };
+    // Not Alt+Space, which opens the window menu, as it does in every window.
+    const std::vector<Combination> combinations = {
+        {"CtrlEnter", VK_RETURN, {VK_CONTROL}, false},     {"ShiftEnter", VK_RETURN, {VK_SHIFT}, false},
+        {"AltEnter", VK_RETURN, {VK_MENU}, false},         {"CtrlKeypadEnter", VK_RETURN, {VK_CONTROL}, true},
+        {"ShiftKeypadEnter", VK_RETURN, {VK_SHIFT}, true}, {"ShiftSpace", VK_SPACE, {VK_SHIFT}, false},
+        {"CtrlSpace", VK_SPACE, {VK_CONTROL}, false},      {"CtrlShiftSpace", VK_SPACE, {VK_CONTROL, VK_SHIFT}, false},
+    };
+    std::vector<ModifiedCase> cases;
+    for (const auto& [controlName, control] : {std::pair{"Calculer", "Command1"}, std::pair{"Address", "Label5"}}) {
+        for (const Combination& c : combinations) {
+            cases.push_back({std::string(controlName) + c.name, control, c.key, c.held, c.keypad});
+        }
+    }
+    return cases;
+}
+
+class Win32ModifiedKeys : public Win32Keyboard, public testing::WithParamInterface<ModifiedCase> {};
+
+// The key with its modifiers does nothing; the same key alone, right after, presses the control.
+TEST_P(Win32ModifiedKeys, PressNothing) {
+    const ModifiedCase& c = GetParam();
+    EnterPlan(L"100", L"12", L"10", L"1");
+    const bool address = std::string(c.control) == "Label5";
+    HWND window = form_->Handle();
+    HWND control = Control(c.control);
+    if (address) {
+        AboutWindow* about = OpenAbout();
+        ASSERT_TRUE(about);
+        window = about->Handle();
+        control = about->Controls().Handle(c.control);
+    }
+    SetForegroundWindow(window);
+    Pump();
+    SetFocus(control);
+    Pump();
+    ASSERT_EQ(GetFocus(), control);
+    const auto pressed = [&] { return address ? calls_.size() : std::size_t{Shown("Label7") == L"250,7758"}; };
+    TypeKey(c.key, c.held, c.keypad);
+    EXPECT_EQ(pressed(), 0u);
+    EXPECT_EQ(GetFocus(), control);
+    EXPECT_EQ(form_->About() != nullptr, address);
+    TypeKey(c.key, {}, c.keypad);
+    EXPECT_EQ(pressed(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Win32ModifiedKeys, testing::ValuesIn(AllModifiedCases()),
+                         [](const testing::TestParamInfo<ModifiedCase>& row) { return row.param.name; });
 
 // With the focus, a dotted rectangle around the address's text, the text itself untouched; gone again
 // when the focus goes back to "OK".

@@ -80,6 +80,32 @@ inline void PressKey(UINT key) {
     Pump();
 }
 
+// A key pressed and released through the system's input, as the keyboard sends it, the modifier keys
+// `held` pressed before it and released after: the program reads them as it reads a person's, from the
+// key state of the message it handles. `keypad`: the keypad's own key of that code (Enter).
+inline void TypeKey(UINT key, const std::vector<WORD>& held = {}, bool keypad = false) {
+    std::vector<INPUT> inputs;
+    const auto add = [&inputs](WORD code, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(code, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    for (WORD modifier : held) {
+        add(modifier, 0);
+    }
+    const DWORD extended = keypad ? KEYEVENTF_EXTENDEDKEY : 0;
+    add(static_cast<WORD>(key), extended);
+    add(static_cast<WORD>(key), extended | KEYEVENTF_KEYUP);
+    for (auto modifier = held.rbegin(); modifier != held.rend(); ++modifier) {
+        add(*modifier, KEYEVENTF_KEYUP);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    Pump();
+}
+
 // The mouse, through the system's input as a person's hand moves it: to a point of the screen, and its
 // left button pressed or released there.
 inline void MouseTo(POINT screen) {
@@ -327,12 +353,23 @@ protected:
     void SetText(std::string_view box, const std::wstring& text) const { SetWindowTextW(Control(box), text.c_str()); }
     void Click(HWND button) const { SendMessageW(button, BM_CLICK, 0, 0); }
     void Click(std::string_view button) const { Click(Control(button)); }
+    // Types the text into the box key by key: each character as the message the keyboard sends a box for
+    // it, through the program's message loop, which the box handles as it does a person's typing.
+    void Type(std::string_view box, const std::wstring& text) const {
+        for (const wchar_t character : text) {
+            PostMessageW(Control(box), WM_CHAR, character, 1);
+        }
+        Pump();
+    }
+    // Empties the four boxes, then types each figure key by key.
     void EnterPlan(const std::wstring& capital, const std::wstring& rate, const std::wstring& payment,
                    const std::wstring& years) const {
-        SetText("Text1", capital);
-        SetText("Text2", rate);
-        SetText("Text3", payment);
-        SetText("Text4", years);
+        const std::pair<const char*, const std::wstring&> figures[] = {
+            {"Text1", capital}, {"Text2", rate}, {"Text3", payment}, {"Text4", years}};
+        for (const auto& [box, figure] : figures) {
+            SetText(box, L"");
+            Type(box, figure);
+        }
     }
     AboutWindow* OpenAbout() const {
         Click("Command2");
