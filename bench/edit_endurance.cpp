@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     StartProgram(app);
-    Form1Window form(QStringLiteral(","), SystemAddressOpener());
+    Form1Window form(",", SystemAddressOpener());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         return 1;

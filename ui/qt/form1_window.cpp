@@ -21,10 +21,10 @@
 #include <algorithm>
 #include <utility>
 
-Form1Window::Form1Window(const QString& decimalSeparator, AddressOpener addressOpener, const Clock& clock)
+Form1Window::Form1Window(std::string decimalSeparator, AddressOpener addressOpener, const Clock& clock)
     : DescribedWindow(Form1Description()),
       addressOpener_(std::move(addressOpener)),
-      form1_(*this, clock, ToUtf8(decimalSeparator)) {
+      form1_(*this, clock, std::move(decimalSeparator)) {
     for (const auto& [control, widget] : Controls().Controls()) {
         if (control->kind == ControlKind::EntryBox) {
             connect(static_cast<QLineEdit*>(widget), &QLineEdit::textChanged, this,

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class AboutWindow;
 class ProgressWindow;
@@ -23,7 +24,7 @@ class Form1Window : public DescribedWindow, public FrontEnd {
 public:
     // The separator is the one results are written with; the program passes the regional one, the
     // system's address opener and the steady clock.
-    Form1Window(const QString& decimalSeparator, AddressOpener addressOpener, const Clock& clock = SteadyClock());
+    Form1Window(std::string decimalSeparator, AddressOpener addressOpener, const Clock& clock = SteadyClock());
     ~Form1Window() override;
 
     // The About window while it is open; the progress window while a long calculation shows it.

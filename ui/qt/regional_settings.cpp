@@ -1,5 +1,7 @@
 #include "qt/regional_settings.h"
 
+#include "qt/native_text.h"
+
 #include <QLocale>
 
-QString RegionalDecimalSeparator() { return QLocale::system().decimalPoint(); }
+std::string RegionalDecimalSeparator() { return ToUtf8(QLocale::system().decimalPoint()); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
-// The decimal separator of the user's regional settings.
-QString RegionalDecimalSeparator();
+// The decimal separator of the user's regional settings, in UTF-8.
+std::string RegionalDecimalSeparator();

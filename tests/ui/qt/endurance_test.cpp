@@ -8,7 +8,7 @@ class EnduranceTest : public WindowFixture {
     Q_OBJECT
 
 public:
-    EnduranceTest() : WindowFixture(QStringLiteral(".")) {}
+    EnduranceTest() : WindowFixture(".") {}
 
 private:
     QLineEdit* Box(const char* name) { return Find<QLineEdit>(QString::fromLatin1(name)); }

@@ -155,7 +155,7 @@ class FailureTest : public WindowFixture {
     Q_OBJECT
 
 public:
-    FailureTest() : WindowFixture(QStringLiteral(",")) {}
+    FailureTest() : WindowFixture(",") {}
 
 private:
     // The first worked plan typed and calculated.

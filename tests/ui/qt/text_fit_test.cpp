@@ -52,7 +52,7 @@ class TextFitTest : public WindowFixture {
     Q_OBJECT
 
 public:
-    TextFitTest() : WindowFixture(QStringLiteral(",")) {}
+    TextFitTest() : WindowFixture(",") {}
 
 private slots:
     void fixedTextsFit() {

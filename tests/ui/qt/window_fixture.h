@@ -79,7 +79,7 @@ class WindowFixture : public QObject {
 
 public:
     // The separator the results are written with: a fixed one, or the regional one when empty.
-    explicit WindowFixture(QString separator = QString()) : separator_(std::move(separator)) {}
+    explicit WindowFixture(std::string separator = {}) : separator_(std::move(separator)) {}
 
 protected:
     std::unique_ptr<Form1Window> form_;
@@ -89,7 +89,7 @@ protected:
     void MakeForm(const Clock& clock) {
         form_.reset();
         form_ = std::make_unique<Form1Window>(
-            separator_.isEmpty() ? RegionalDecimalSeparator() : separator_,
+            separator_.empty() ? RegionalDecimalSeparator() : separator_,
             [this](const QString& uri, const QString& folder) {
                 requests_.append({uri, folder});
             },
@@ -143,7 +143,7 @@ private slots:
     }
 
 private:
-    QString separator_;
+    std::string separator_;
     // Read an hour later at each reading: a calculation's quiet time is over at its first slice.
     DrivenClock clock_{std::chrono::hours(1)};
 };
