@@ -30,6 +30,17 @@ RECT FrameAround(const WindowDescription& description, DWORD style, DWORD extend
     return frame;
 }
 
+// `frame`, around a client area at the origin, moved to the described place of the client area laid out
+// at `layoutDpi`; to `otherwise` where no place is described.
+RECT AtDescribedPlace(const WindowDescription& description, const RECT& frame, int layoutDpi, POINT otherwise) {
+    POINT place = otherwise;
+    if (description.position) {
+        place = {TwipsToPixels(description.position->left, layoutDpi) + frame.left,
+                 TwipsToPixels(description.position->top, layoutDpi) + frame.top};
+    }
+    return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
+}
+
 // The work area of the screen that `onScreen` lies on (the nearest one when none), or nothing where the
 // system cannot say.
 std::optional<RECT> WorkAreaOf(const RECT& onScreen) {
@@ -82,11 +93,8 @@ bool DescribedWindow::CreateDescribed(const wchar_t* className, DWORD style, HWN
     int left = CW_USEDEFAULT;
     int top = CW_USEDEFAULT;
     if (description_.position) {
-        // The described place is the client area's; the frame lies around it.
-        left = TwipsToPixels(description_.position->left, dpi) + frame.left;
-        top = TwipsToPixels(description_.position->top, dpi) + frame.top;
         // Made on the screen, and so at the dpi, where it will show.
-        const RECT placed = InWorkArea({left, top, left + frame.right - frame.left, top + frame.bottom - frame.top});
+        const RECT placed = InWorkArea(AtDescribedPlace(description_, frame, dpi, {}));
         left = placed.left;
         top = placed.top;
     }
@@ -116,13 +124,7 @@ RECT DescribedWindow::FrameForDpi(int dpi) const {
                                    static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi, controls_->Dpi());
     RECT now{};
     GetWindowRect(hwnd_, &now);
-    POINT place{now.left, now.top};
-    if (description_.position) {
-        // The described place is the client area's; the frame lies around it.
-        place = {TwipsToPixels(description_.position->left, controls_->Dpi()) + frame.left,
-                 TwipsToPixels(description_.position->top, controls_->Dpi()) + frame.top};
-    }
-    return {place.x, place.y, place.x + frame.right - frame.left, place.y + frame.bottom - frame.top};
+    return AtDescribedPlace(description_, frame, controls_->Dpi(), {now.left, now.top});
 }
 
 void DescribedWindow::FitToDpi(int dpi) {
