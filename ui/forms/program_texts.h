@@ -22,9 +22,9 @@ inline constexpr std::string_view kUnbuiltWindowText = "Orvelin ne peut pas ouvr
 inline constexpr int kUnbuiltWindowStatus = 1;
 // Told the user, over the main window, when "A Propos" could not open its window, and when a long
 // calculation stopped because its progress window could not be opened. The figures stay as typed.
-inline constexpr std::string_view kUnbuiltAboutText = "La fenêtre « A Propos » n'a pas pu être ouverte.";
+inline constexpr std::string_view kUnbuiltAboutText = "La fenêtre «\u00a0A Propos\u00a0» n'a pas pu être ouverte.";
 inline constexpr std::string_view kUnbuiltProgressText =
-    "La fenêtre de progression n'a pas pu être ouverte : le calcul a été arrêté.";
+    "La fenêtre de progression n'a pas pu être ouverte\u00a0: le calcul a été arrêté.";
 
 // The language of every text above and of the windows' descriptions; the toolkit's own texts, such as a
 // box's context menu, are shown in it too, whatever the user's regional settings, so that no window

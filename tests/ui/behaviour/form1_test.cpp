@@ -57,9 +57,9 @@ const std::string kInterestCaption = "Montant des intérêts";
 const std::string kCancelledSpoken = Announce("Calcul annulé");
 
 // The user told, in the program's words, that a window could not be opened.
-const std::string kAboutRefusedTold = "TellUser(\"La fenêtre « A Propos » n'a pas pu être ouverte.\")";
+const std::string kAboutRefusedTold = "TellUser(\"La fenêtre «\u00a0A Propos\u00a0» n'a pas pu être ouverte.\")";
 const std::string kProgressRefusedTold =
-    "TellUser(\"La fenêtre de progression n'a pas pu être ouverte : le calcul a été arrêté.\")";
+    "TellUser(\"La fenêtre de progression n'a pas pu être ouverte\u00a0: le calcul a été arrêté.\")";
 
 // What an edit of a box asks once both results show: both emptied. The tip is empty already.
 const Calls kResultsEmptied{Text("FinalAmount", ""), Text("Interest", "")};

@@ -290,7 +290,8 @@ TEST(ProgramTexts, FrenchSignsHoldToTheirWords) {
     // French sets a no-break space inside guillemets and before a colon, a semicolon, "!" and "?": a
     // wrapped text never starts a line with one nor leaves "«" at a line's end.
     const std::string noBreak = "\u00a0";
-    for (const std::string_view text : {kOverflowText, kOverflowTip, kUnbuiltWindowText, kOpenAddressAction}) {
+    for (const std::string_view text : {kOverflowText, kOverflowTip, kRunCancelledText, kUnbuiltWindowText,
+                                        kUnbuiltAboutText, kUnbuiltProgressText, kOpenAddressAction}) {
         const std::string whole(text);
         for (std::size_t at = 0; at < whole.size(); ++at) {
             if (whole.compare(at, 2, "«") == 0) {
