@@ -6,7 +6,6 @@
 #include "qt/native_text.h"
 #include "qt/work_area_keeper.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QWindow>
 
@@ -63,7 +62,7 @@ void DescribedWindow::Layout(int dpi) {
         setFixedSize(client);
     }
     if (description_.font) {
-        setFont(MakeFont(*description_.font, PointsToPixels(description_.font->points, dpi)));
+        setFont(DescribedFont(description_.font, dpi));
     }
     controls_.Layout(dpi);
 }
